@@ -1,0 +1,99 @@
+#include "platform/screen/canvas.h"
+
+#include <pixman.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// Pixman does the compositing, because SDL's own software blitters neither place a picture between pixels nor
+// smooth a slanting one.
+
+namespace platform {
+namespace {
+
+using stage::Rect;
+
+struct ReleaseImage {
+    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+};
+using Image = std::unique_ptr<pixman_image_t, ReleaseImage>;
+
+Image imageOf(const Bitmap& bitmap) {
+    return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.size().width, bitmap.size().height,
+                                          bitmap.pixels().data(), bitmap.pitch()));
+}
+
+// No mask stands for a full one.
+Image maskOf(float alpha) {
+    if (alpha == 1) return nullptr;
+    const pixman_color_t colour{.alpha = static_cast<std::uint16_t>(alpha * 0xFFFF)};
+    return Image(pixman_image_create_solid_fill(&colour));
+}
+
+void composite(const Layer& layer, const Bitmap& texture, const Rect& area, pixman_image_t* target) {
+    // Counting from the layer's own corner keeps the numbers within fixed point.
+    const stage::Matrix m = layer.transform.inverse() * stage::Matrix::translation(layer.bounds.x, layer.bounds.y);
+    const pixman_f_transform exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
+    pixman_transform_t toTexture;
+    if (pixman_transform_from_pixman_f_transform(&toTexture, &exact) == 0) return; // squeezed to nothing
+
+    const Image source = imageOf(texture);
+    pixman_image_set_transform(source.get(), &toTexture);
+    pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(layer.opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), maskOf(layer.alpha).get(),
+                             target, static_cast<int>(area.x - layer.bounds.x),
+                             static_cast<int>(area.y - layer.bounds.y), 0, 0, static_cast<int>(area.x),
+                             static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height));
+}
+
+void blacken(const Bitmap& bitmap, const Rect& area) {
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        std::fill_n(&bitmap.at(static_cast<int>(area.x), y), static_cast<int>(area.width), 0xFF000000);
+    }
+}
+
+std::optional<Failure> writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(bitmap.pixels().size() * 3);
+    for (const std::uint32_t pixel : bitmap.pixels()) {
+        for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<std::uint8_t>(pixel >> shift));
+    }
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.size().width),
+                  .height = static_cast<png_uint_32>(bitmap.size().height),
+                  .format = PNG_FORMAT_RGB,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    if (png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr) != 0) return std::nullopt;
+    return Failure{"cannot write " + file.string() + ": " + png.message};
+}
+
+} // namespace
+
+Canvas::Canvas(Size size) : bitmap_(size), textures_([](Bitmap bitmap) { return bitmap; }) {
+    blacken(bitmap_, size.rect());
+}
+
+Result<Rect> Canvas::paint(const stage::Drawing& drawing) {
+    Layers layers = layOut(drawing, bitmap_.size());
+    if (auto failure = textures_.prepare(layers)) return *failure;
+
+    const Rect changed = difference(shown_, layers);
+    blacken(bitmap_, changed);
+    const Image target = imageOf(bitmap_);
+    for (const Layer& layer : layers) {
+        const Rect area = intersection(layer.bounds, changed);
+        if (!area.empty()) composite(layer, textures_[layer], area, target.get());
+    }
+    shown_ = std::move(layers);
+    return changed;
+}
+
+std::optional<Failure> Canvas::shoot(const stage::Drawing& drawing, const std::filesystem::path& file) {
+    if (const auto painted = paint(drawing); !painted) return painted.failure();
+    return writePng(bitmap_, file);
+}
+
+} // namespace platform

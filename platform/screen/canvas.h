@@ -1,0 +1,32 @@
+// A screen in memory, painted without a GPU: for a window that has none, and for screenshots.
+#pragma once
+
+#include "platform/result.h"
+#include "platform/screen/bitmap.h"
+#include "platform/screen/texture_cache.h"
+#include "stage/drawing.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+class Canvas {
+public:
+    explicit Canvas(Size size = {1280, 720});
+
+    // Repaints only where the drawing differs from the last, and returns that rectangle of pixels.
+    Result<stage::Rect> paint(const stage::Drawing& drawing);
+    // Paints the drawing and writes it to a PNG file.
+    [[nodiscard]] std::optional<Failure> shoot(const stage::Drawing& drawing, const std::filesystem::path& file);
+
+    // Its alpha means nothing.
+    const Bitmap& bitmap() const { return bitmap_; }
+
+private:
+    Bitmap bitmap_;
+    TextureCache<Bitmap> textures_;
+    Layers shown_;
+};
+
+} // namespace platform
