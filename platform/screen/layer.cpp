@@ -40,7 +40,8 @@ float shrinkFor(float scale) {
 void place(Layer& layer, const Matrix& content, const Rect& window) {
     const auto margin = static_cast<float>(layer.recipe.margin);
     layer.transform = content * Matrix::translation(-margin, -margin);
-    layer.bounds = intersection(pixelsIn(layer.transform.apply(layer.recipe.size().rect())), pixelsIn(window));
+    layer.window = pixelsIn(window);
+    layer.bounds = intersection(pixelsIn(layer.transform.apply(layer.recipe.size().rect())), layer.window);
 }
 
 Layer layerOf(const stage::Sprite& sprite, const Matrix& stretch) {

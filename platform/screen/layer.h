@@ -40,6 +40,7 @@ struct Layer {
     Recipe recipe;
     const stage::Picture* picture = nullptr; // valid as long as the drawing's
     stage::Matrix transform;                 // from the texture's pixels to the output's
+    stage::Rect window;                      // the whole pixels to which it is confined
     stage::Rect bounds;                      // the whole pixels that it paints
     float alpha = 1;
     bool opaque = false; // nothing shows through it anywhere in its bounds

@@ -43,11 +43,6 @@ public:
     // Of a layer that has been prepared.
     const Texture& operator[](const Layer& layer) const { return entries_.at(layer.recipe).texture; }
 
-    void clear() {
-        entries_.clear();
-        bytes_ = 0;
-    }
-
 private:
     struct Entry {
         Texture texture;

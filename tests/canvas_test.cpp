@@ -1,0 +1,139 @@
+#include "platform/screen/canvas.h"
+
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <list>
+
+namespace {
+
+using platform::Canvas;
+using stage::Drawing;
+using stage::Matrix;
+using stage::Sprite;
+
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t red = 0xFF0000;
+constexpr std::uint32_t blue = 0x0000FF;
+constexpr std::uint32_t solid = 0xFF000000;
+
+class CanvasTest : public testing::Test {
+protected:
+    // 60 units square, in one colour on the left and one on the right.
+    stage::Picture& picture(std::uint32_t left, std::uint32_t right) {
+        constexpr int side = 90;
+        std::vector<std::uint32_t> pixels(std::size_t{side} * side);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % side < side / 2 ? left : right;
+        std::uint8_t* webp = nullptr;
+        const std::size_t size =
+            WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(pixels.data()), side, side, side * 4, &webp);
+        files_.emplace_back(webp, WebPFree);
+        return pictures_.emplace_back(stage::Picture{files_.size(), side, side, (left & right & solid) == solid,
+                                                     std::as_bytes(std::span(webp, size))});
+    }
+
+    static Sprite at(const stage::Picture& picture, float x, float y, const Matrix& pose = {}) {
+        constexpr float unit = 1 / stage::pixelsPerUnit;
+        return {&picture, picture.id, Matrix::translation(x, y) * pose * Matrix::scaling(unit, unit)};
+    }
+
+    static std::uint32_t colourAt(const Canvas& canvas, int x, int y) { return canvas.bitmap().at(x, y) & ~solid; }
+
+private:
+    std::vector<std::shared_ptr<void>> files_;
+    std::list<stage::Picture> pictures_;
+};
+
+TEST_F(CanvasTest, PaintsEveryKindOfPart) {
+    const auto& flag = picture(solid | red, solid | blue);
+    const Sprite plain = at(flag, 100, 100);
+    Sprite faint = plain;
+    faint.alpha = 0.5F;
+    Sprite framed = plain;
+    framed.window = {0, 0, 110, 720};
+    Sprite halo = plain;
+    halo.glow = stage::Glow{.colour = 0x00FF00};
+
+    const struct {
+        const char* what;
+        Drawing drawing;
+        int x, y;
+        std::uint32_t colour;
+    } cases[] = {
+        {"plain", {plain}, 105, 105, red},
+        {"faded", {faint}, 105, 105, 0x7F0000},
+        {"see-through", {plain, at(picture(0x800000FF, 0), 100, 100)}, 105, 105, 0x7F0080},
+        {"inside a window", {framed}, 109, 105, red},
+        {"outside a window", {framed}, 110, 105, black},
+        {"mirrored", {at(flag, 160, 100, Matrix::scaling(-1, 1))}, 105, 105, blue},
+        {"turned", {at(flag, 100, 100, Matrix::rotation(45))}, 125, 140, blue},
+        {"beside a turned one", {at(flag, 100, 100, Matrix::rotation(45))}, 135, 105, black},
+        {"shrunk", {at(flag, 100, 100, Matrix::scaling(0.2F, 0.2F))}, 110, 105, blue},
+        {"halo", {halo, plain}, 99, 130, 0x00FF00},
+        {"line", {stage::Line{{100, 100}, {200, 200}, 6, red}}, 150, 150, red},
+    };
+    for (const auto& [what, drawing, x, y, colour] : cases) {
+        Canvas canvas;
+        ASSERT_TRUE(canvas.paint(drawing)) << what;
+        EXPECT_EQ(colourAt(canvas, x, y), colour) << what;
+    }
+}
+
+TEST_F(CanvasTest, TilesLeaveNoSeamAtAnySizeOrOffset) {
+    const auto& veil = picture(0x80FF0000, 0x80FF0000);
+    for (const platform::Size size : {platform::Size{1280, 720}, {1366, 768}, {1920, 1200}}) {
+        Canvas canvas(size);
+        for (const float x : {0.0F, -1 / 3.0F, -0.5F, -0.77F}) {
+            ASSERT_TRUE(canvas.paint({at(veil, x, 0), at(veil, x + 60, 0)}));
+            for (int column = 0; column < 115; ++column) ASSERT_EQ(colourAt(canvas, column, 9), 0x800000U) << x;
+        }
+    }
+}
+
+TEST_F(CanvasTest, RepaintsOnlyWhatChangedAndLeavesNothingStale) {
+    const Sprite still = at(picture(solid | red, 0), 900, 500);
+    const Sprite a = at(picture(solid | red, solid | blue), 100, 100);
+    const Sprite b = at(picture(0x80FFFFFF, solid), 120.4F, 110);
+    Sprite halo = b;
+    halo.glow = stage::Glow{};
+
+    Canvas canvas;
+    ASSERT_TRUE(canvas.paint({still}));
+    for (const Drawing& drawing : {Drawing{a, still, b}, {still, b, a}, {still, a, halo, b}, {still, b}, {still}}) {
+        const auto changed = canvas.paint(drawing);
+        Canvas fresh;
+        ASSERT_TRUE(changed && fresh.paint(drawing));
+        EXPECT_TRUE(std::ranges::equal(canvas.bitmap().pixels(), fresh.bitmap().pixels()));
+        EXPECT_LT(changed->right(), 200);
+    }
+}
+
+TEST_F(CanvasTest, DamagedPictureIsAFailure) {
+    auto& cut = picture(solid | red, solid | blue);
+    cut.webp = cut.webp.first(cut.webp.size() / 2);
+    EXPECT_FALSE(Canvas().paint({at(cut, 0, 0)}));
+}
+
+TEST_F(CanvasTest, CacheDropsTheLongestUnusedButNeverWhatAFrameNeeds) {
+    int uploads = 0;
+    constexpr std::size_t roomForTwo = std::size_t{2} * 90 * 90 * 4;
+    platform::TextureCache<int> cache([&](const platform::Bitmap&) { return ++uploads; }, roomForTwo);
+    const auto uploadsFor = [&](const Drawing& drawing) {
+        uploads = 0;
+        EXPECT_FALSE(cache.prepare(platform::layOut(drawing, {1280, 720})));
+        return uploads;
+    };
+    const Sprite a = at(picture(1, 1), 0, 0);
+    const Sprite b = at(picture(2, 2), 0, 0);
+    const Sprite c = at(picture(3, 3), 0, 0);
+
+    EXPECT_EQ(uploadsFor({a, b, a}), 2);
+    EXPECT_EQ(uploadsFor({a}), 0);
+    EXPECT_EQ(uploadsFor({c}), 1);
+    EXPECT_EQ(uploadsFor({a, c}), 0);
+    EXPECT_EQ(uploadsFor({a, b, c}), 1);
+    EXPECT_EQ(uploadsFor({a, b, c}), 0);
+}
+
+} // namespace
