@@ -5,7 +5,7 @@ build_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libwebp-dev libpixman-1-dev libcurl4-openssl-dev libssl-dev ca-certificates
     libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-    librsvg2-dev libpugixml-dev libpng-dev fontconfig fonts-lobstertwo fonts-roboto-slab
+    librsvg2-dev libpugixml-dev zlib1g-dev libfontconfig-dev libpng-dev fontconfig fonts-lobstertwo fonts-roboto-slab
 )
 test_packages=(xvfb xauth xdotool imagemagick jq desktop-file-utils)
 
