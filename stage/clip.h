@@ -59,6 +59,9 @@ public:
     int number() const;
     // The names from below the root down to this clip, joined by dots.
     std::string path() const;
+    // A number that the clip carries for the game's own use; 0 at first.
+    int tag() const;
+    void setTag(int tag) const;
 
     // Puts a scene on top of this clip's children. `wire` sees the new clip and every clip that ever appears in
     // it, just before that clip's first frame. `owner` is let go only after all their handlers and delays.

@@ -34,6 +34,8 @@ public:
     void up(Point finger);
     void setTilt(float g);
 
+    // The clip that a press here would go to first.
+    Clip clipAt(Point point) const;
     bool handCursorAt(Point point) const;
     // Every clip that listens and is shown, bottom to top.
     std::vector<Clip> listeners() const;

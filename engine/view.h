@@ -1,0 +1,54 @@
+// One view of a level: where its back button leads, the ways on from it, and what entering it does.
+#pragma once
+
+#include "engine/words.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Way {
+    // Of several ways on one clip, the first whose `when` holds at the touch is taken.
+    When when;
+    // The clip is hidden if this holds as the view is entered.
+    When until = never();
+};
+
+class View {
+public:
+    struct Place {
+        std::string_view parent; // where back leads; a wall has none, and no back button
+    };
+
+    View(std::string_view label, Place place) : label_(label), parent_(place.parent) {}
+
+    // The navigation hotspot `hit<number>`, which reacts on the press.
+    View& hotspot(int number, std::string_view to, Way way = {});
+    // A run of them, from `hit<first>` on.
+    View& hotspots(int first, std::initializer_list<std::string_view> to);
+    // A jump hotspot at a path in the level, which reacts as the level's manner says.
+    View& jump(std::string path, std::string_view to, Way way = {});
+    // Runs on every entry, after the view's clips have set themselves. The effect is run on the level's clip.
+    View& onEnter(Effect effect);
+
+private:
+    friend class Level;
+
+    struct Exit {
+        std::string path;
+        std::string_view to;
+        Way way;
+        bool isHotspot = false;
+    };
+
+    std::string_view label_;
+    std::string_view parent_;
+    std::vector<Exit> exits_;
+    std::vector<Effect> onEnter_;
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+// Where things lie on the stage, and the drawing that follows from it.
+#include "stage/stage.h"
+#include "stage/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+namespace {
+
+Matrix ownTransform(const Instance& clip) {
+    if (clip.rotation == 0 && clip.scale == 1) return clip.placement;
+    return clip.placement * Matrix::rotation(clip.rotation) * Matrix::scaling(clip.scale, clip.scale);
+}
+
+Rect pixelsOf(const Picture& picture) {
+    return {0, 0, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+}
+
+const Picture& pictureOf(const Instance& clip, int index) {
+    return clip.production->scene->pictures[static_cast<std::size_t>(index)];
+}
+
+Rect boxOf(const Instance& clip, const Matrix& toStage) {
+    Rect box;
+    for (const Part& part : clip.parts) {
+        const Matrix transform = toStage * place(clip, part).transform;
+        box = hull(box, part.clip ? boxOf(*part.clip, transform) : transform.apply(part.node->box));
+    }
+    for (const SetGlyph& glyph : setText(clip)) {
+        box = hull(box, (toStage * glyph.transform).apply(pixelsOf(pictureOf(clip, glyph.picture))));
+    }
+    return clip.node->window ? intersection(box, toStage.apply(*clip.node->window)) : box;
+}
+
+// What a clip inherits from its ancestors while it is drawn.
+struct Brush {
+    Matrix toStage;
+    Rect window = wholeStage;
+    float alpha = 1;
+    std::optional<Glow> halo; // set during the pass that lays a glowing clip's halos under all its pictures
+};
+
+void drawPicture(const Picture& picture, const Brush& brush, Drawing& drawing) {
+    const Rect box = brush.toStage.apply(pixelsOf(picture));
+    if (brush.alpha <= 0 || intersection(box, brush.window).empty()) return;
+    drawing.emplace_back(Sprite{&picture, picture.id, brush.toStage, box, brush.window, brush.alpha, brush.halo});
+}
+
+void drawClip(const Instance& clip, Brush brush, Drawing& drawing);
+
+void drawContent(const Instance& clip, const Brush& brush, Drawing& drawing) {
+    const auto inner = [&brush](const Placed& placed) {
+        return Brush{brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha, brush.halo};
+    };
+    for (const Part& part : clip.parts) {
+        if (part.clip) {
+            drawClip(*part.clip, inner(place(clip, part)), drawing);
+        } else if (part.node->kind == Node::Kind::Picture) {
+            drawPicture(pictureOf(clip, part.node->picture), inner(place(clip, part)), drawing);
+        }
+    }
+    for (const SetGlyph& glyph : setText(clip)) {
+        drawPicture(pictureOf(clip, glyph.picture), inner({glyph.transform}), drawing);
+    }
+}
+
+void drawClip(const Instance& clip, Brush brush, Drawing& drawing) {
+    if (!clip.visible) return;
+    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
+    if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
+
+    if (clip.glow && !brush.halo) drawContent(clip, {brush.toStage, brush.window, brush.alpha, clip.glow}, drawing);
+    drawContent(clip, brush, drawing);
+    if (brush.halo) return;
+
+    for (const Line& line : clip.lines) {
+        const float thickness = line.thickness * std::sqrt(std::abs(brush.toStage.determinant()));
+        drawing.emplace_back(
+            Line{brush.toStage.apply(line.from), brush.toStage.apply(line.to), thickness, line.colour});
+    }
+}
+
+} // namespace
+
+Placed place(const Instance& holder, const Part& part) {
+    Placed placed{part.clip ? ownTransform(*part.clip) : part.node->placement};
+    const auto& motions = part.node->motions;
+    for (auto motion = motions.rbegin(); motion != motions.rend(); ++motion) {
+        const Pose pose = motion->poseAt(holder.time());
+        placed = {motion->transform(pose) * placed.transform, pose.alpha * placed.alpha};
+    }
+    return placed;
+}
+
+std::vector<SetGlyph> setText(const Instance& field) {
+    std::vector<SetGlyph> line;
+    if (!field.node->field) return line;
+
+    float pen = 0;
+    for (const char character : field.text) {
+        const std::size_t index = fieldCharacters.find(character);
+        if (index == std::string_view::npos) continue;
+        const Glyph& glyph = field.node->field->glyphs[index];
+        line.push_back({glyph.picture, Matrix::translation(pen, 0) * glyph.placement});
+        pen += glyph.advance;
+    }
+    for (SetGlyph& glyph : line) glyph.transform.tx -= pen * field.node->field->anchor;
+    return line;
+}
+
+Matrix Instance::toStage() const {
+    if (!parent) return ownTransform(*this);
+    const auto part = std::ranges::find(parent->parts, node, &Part::node);
+    const bool keyed = part != parent->parts.end() && !node->motions.empty();
+    return parent->toStage() * (keyed ? place(*parent, *part).transform : ownTransform(*this));
+}
+
+Point Clip::toStage(Point local) const {
+    return live() ? instance_->toStage().apply(local) : Point{};
+}
+
+Point Clip::toLocal(Point onStage) const {
+    return live() ? instance_->toStage().inverse().apply(onStage) : Point{};
+}
+
+Rect Clip::box() const {
+    return live() ? boxOf(*instance_, instance_->toStage()) : Rect{};
+}
+
+Drawing Stage::draw() const {
+    Drawing drawing;
+    drawClip(*world_->root, {}, drawing);
+    return drawing;
+}
+
+} // namespace stage
