@@ -1,0 +1,88 @@
+#include "app/game.h"
+
+#include "platform/file_store.h"
+#include "platform/local_ads.h"
+#include "platform/settings.h"
+#include "shell/mainclass.h"
+
+#include <array>
+#include <iostream>
+#include <utility>
+
+namespace app {
+
+// Each part may point into those above it.
+struct Game::Parts {
+    Parts(const Setup& setup, platform::SharedScene art)
+        : settings(platform::readSettings(std::array{setup.dataFolder, setup.configFolder}, std::cerr)),
+          store(platform::openStore(setup.storeFolder, "Tovrinal")),
+          ads(stage.root(), setup.scenes, setup.configFolder, std::cerr),
+          shell(stage.root(), std::move(art),
+                {.settings = settings,
+                 .store = *store,
+                 .sound = setup.sound,
+                 .browser = setup.browser,
+                 .ads = ads,
+                 .levels = setup.levels,
+                 .scenes = [&shelf = setup.scenes](const std::string& name) { return shelf.get(name); },
+                 .seed = setup.seed}) {}
+
+    stage::Stage stage;
+    platform::Settings settings;
+    std::unique_ptr<platform::Store> store;
+    platform::LocalAds ads;
+    shell::Mainclass shell;
+};
+
+platform::Result<std::unique_ptr<Game>> Game::make(const Setup& setup) {
+    const platform::Result<platform::SharedScene> art = setup.scenes.get("shell");
+    if (!art) return art.failure();
+
+    auto parts = std::make_unique<Parts>(setup, *art);
+    if (setup.startLevel && !parts->shell.skipTo(*setup.startLevel)) {
+        return platform::Failure{"there is no level " + std::to_string(*setup.startLevel)};
+    }
+    return std::unique_ptr<Game>(new Game(std::move(parts)));
+}
+
+Game::Game(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+Game::~Game() = default;
+
+stage::Stage& Game::stage() {
+    return parts_->stage;
+}
+
+void Game::advance(stage::Duration time) {
+    parts_->stage.advance(time);
+}
+
+void Game::back() {
+    parts_->shell.handleKeys();
+}
+
+void Game::activate() {
+    parts_->shell.onActivate();
+}
+
+void Game::deactivate() {
+    parts_->shell.onDeactivate();
+}
+
+bool Game::quitting() const {
+    return parts_->shell.quitting();
+}
+
+const std::optional<platform::Failure>& Game::failure() const {
+    return parts_->shell.host().failure();
+}
+
+const std::string& Game::screen() const {
+    return parts_->shell.document().label();
+}
+
+stage::Clip Game::level() const {
+    return parts_->shell.host().bgClip();
+}
+
+} // namespace app

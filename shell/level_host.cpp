@@ -1,0 +1,88 @@
+#include "shell/level_host.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto startDelay = 10ms;
+constexpr auto tick = 1s;
+
+} // namespace
+
+LevelHost::LevelHost(stage::Clip document, std::span<const LevelEntry> levels, SceneSource scenes, Progress& progress,
+                     const Ads& ads, std::uint32_t seed)
+    : document_(std::move(document)), levels_(levels), scenes_(std::move(scenes)), progress_(progress), ads_(ads),
+      random_(seed) {}
+
+void LevelHost::enter(int level) {
+    assert(offers(level));
+    visit_ = {.level = level, .holder = document_["cont_mc"]};
+    showOphide(false);
+    document_["loader_mc"].hide();
+    visit_.holder.after(startDelay, [this] { startFunc(); });
+}
+
+const LevelEntry* LevelHost::entryOf(int level) const {
+    const auto entry = std::ranges::find(levels_, level, &LevelEntry::number);
+    return entry == levels_.end() ? nullptr : &*entry;
+}
+
+void LevelHost::startFunc() {
+    const std::string name = "level" + std::to_string(visit_.level);
+    const auto art = scenes_(name);
+    if (!art) {
+        failure_ = art.failure();
+        return;
+    }
+    visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, *art, *this});
+}
+
+void LevelHost::pause() {
+    visit_.paused = true;
+    visit_.tId.cancel();
+}
+
+void LevelHost::resume() {
+    visit_.paused = false;
+    startTimer();
+}
+
+void LevelHost::startTimer() {
+    if (visit_.paused || visit_.scored) return;
+    visit_.tId.cancel();
+    visit_.tId = visit_.holder.every(tick, [this] { progress_.timerFunc(visit_.level); });
+}
+
+void LevelHost::showOphide(bool shown) {
+    document_["ophide"].show(shown);
+}
+
+void LevelHost::hideOptions() {
+    document_["options"].hide();
+}
+
+void LevelHost::interAdFun() {
+    ads_.interAdFun();
+}
+
+void LevelHost::scoreFunc() {
+    visit_.scored = true;
+    visit_.tId.cancel();
+    progress_.scoreFunc(visit_.level);
+}
+
+void LevelHost::incFunc() {
+    progress_.incFunc(visit_.level);
+}
+
+void LevelHost::showScreen(std::string_view label) {
+    // A handler may run on after its level has ended, but by then the screen is no longer its to change.
+    if (visit_.holder) document_.go(label);
+}
+
+} // namespace shell

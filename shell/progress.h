@@ -1,0 +1,52 @@
+// Every level's time and score, and how they get into the progress store and out of it.
+#pragma once
+
+#include "platform/store.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+inline constexpr int levelCount = 15;
+inline constexpr int remoteLevel = 15;
+
+// Levels count from 1. A level's first stored time and first stored score stay for good.
+class Progress {
+public:
+    explicit Progress(platform::Store& store);
+
+    // How many level buttons are open.
+    int selectCnt() const { return selectCnt_; }
+    int gameScore(int level) const { return gameScore_.at(level - 1); }
+    std::int64_t overallScore() const;
+    std::int64_t overallTime() const;
+
+    // One more second in a level.
+    void timerFunc(int level);
+    // The score step: a store step, unless it is the remote level's, and then the score from the level's time.
+    void scoreFunc(int level);
+    // The store step, at the end of level `lev`. It stores every level, also one that was only begun.
+    void incFunc(int lev);
+    // Takes the stored scores and times back into memory.
+    void final_refresh();
+
+private:
+    using PerLevel = std::array<int, levelCount>;
+
+    // Overwrites `value` if the store holds a number from 1 to `most`.
+    void recall(const std::string& key, int& value, int most) const;
+    void recallAll(const std::string& stem, PerLevel& values) const;
+    void storeFirst(const std::string& stem, PerLevel& values);
+
+    platform::Store& sharedObj_;
+    int selectCnt_ = levelCount;
+    PerLevel gameScore_{};
+    PerLevel timeCount_{}; // seconds
+};
+
+// "01:01" for 61 seconds; the minutes have no upper limit.
+std::string minutesAndSeconds(std::int64_t seconds);
+
+} // namespace shell
