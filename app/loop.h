@@ -1,0 +1,15 @@
+// The main loop: it paints what has changed, then sleeps until the game or the player does something.
+#pragma once
+
+#include "app/game.h"
+#include "platform/device/window.h"
+#include "platform/result.h"
+
+#include <optional>
+
+namespace app {
+
+// Returns when the player quits, or with the reason why the game cannot go on.
+[[nodiscard]] std::optional<platform::Failure> runLoop(Game& game, platform::Window& window);
+
+} // namespace app
