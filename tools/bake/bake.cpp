@@ -51,7 +51,8 @@ void dropClipsOutOfSight(Outline& outline) {
             std::span(outline.layers).subspan(occupant.firstLayer, occupant.endLayer - occupant.firstLayer);
         const bool inSight = occupant.areaInSight ||
                              std::ranges::any_of(layers, [](const Layer& it) { return it.sight.shows(it.bounds); });
-        if (inSight || (layers.empty() && !occupant.hasArea)) continue;
+        const bool bare = !occupant.hasArea && std::ranges::all_of(layers, &stage::Rect::empty, &Layer::bounds);
+        if (inSight || bare) continue;
         leaveOnlyNames(outline.root.children[occupant.child]);
         for (Layer& layer : layers) layer.limit = {};
     }

@@ -7,8 +7,8 @@
 namespace bake {
 namespace {
 
-constexpr float quality = 88;
-constexpr int effort = 2; // of 6; more is much slower and hardly smaller
+constexpr float quality = 85;
+constexpr int effort = 4; // of 6; more is much slower and hardly smaller
 constexpr int bleedPixels = 2;
 constexpr std::uint32_t colourBits = 0xFFFFFF;
 
