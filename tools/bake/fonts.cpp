@@ -15,3 +15,10 @@ bool fontInstalled(const std::string& family) {
 }
 
 } // namespace bake
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig reaches its memory through offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT
+    return "leak:libfontconfig\n";
+}
+#endif
