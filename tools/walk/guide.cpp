@@ -1,0 +1,33 @@
+#include "tools/walk/guide.h"
+
+#include <algorithm>
+
+namespace walk {
+
+Guide guideToLevel7();
+
+std::span<const Guide> guides() {
+    static const std::vector<Guide> all{
+        guideToLevel7(),
+    };
+    return all;
+}
+
+const Guide* guideTo(int level) {
+    const auto found = std::ranges::find(guides(), level, &Guide::level);
+    return found == guides().end() ? nullptr : &*found;
+}
+
+std::unique_ptr<playtest::Session> enterLevel(playtest::Data& data, int level, std::uint32_t seed) {
+    auto session = playtest::Session::start(data, {.level = level, .seed = seed});
+    if (!session) throw Stuck(session.failure().why);
+    Player(**session).await("the level", [&] { return static_cast<bool>((*session)->level()); });
+    return std::move(*session);
+}
+
+void walkThrough(const Guide& guide, Player& player) {
+    guide.walkthrough(player);
+    player.await("the end screen", [&] { return player.session().screen() == guide.endsOn; });
+}
+
+} // namespace walk
