@@ -1,12 +1,16 @@
 #include "app/levels.h"
 
+#include "levels/level07/level7.h"
+
 #include <array>
 
 namespace app {
 
 std::span<const shell::LevelEntry> builtInLevels() {
-    static constexpr std::array<shell::LevelEntry, 0> levels{};
-    return levels;
+    static constexpr std::array entries{
+        shell::LevelEntry{7, engine::make<levels::level7>},
+    };
+    return entries;
 }
 
 } // namespace app

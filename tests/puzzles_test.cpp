@@ -39,11 +39,10 @@ TEST_F(Puzzle, ADialLockNoticesItsPreconditionOnlyAtTheNextPress) {
 }
 
 TEST_F(Puzzle, ADialMayWrapToItsSecondFrameAndCarryALampAndAMark) {
-    const DialLock lock{.solution = {1},
-                        .wrapsTo = 2,
-                        .startDelay = 100ms,
-                        .lamps = {{1, "a1"}},
-                        .marks = [](int dial) { return dial + 2; }};
+    const DialLock lock{
+        .solution = {1}, .wrapsTo = 2, .startDelay = 100ms, .lamps = {{1, "a1"}}, .marks = [](int dial) {
+            return dial + 2;
+        }};
     begin(dialLock(*level, lock), {button("s1", 3, {Sketch("hh", 4)}), Sketch("a1", 3)});
     EXPECT_FALSE(canPress("puz.s1"));
     stage.advance(100ms);
@@ -57,7 +56,8 @@ TEST_F(Puzzle, ADialMayWrapToItsSecondFrameAndCarryALampAndAMark) {
 
 TEST_F(Puzzle, AFoundOrderCodeNeedsAllItsCluesAndFollowsTheirOrder) {
     FoundOrder clues;
-    begin(dialLock(*level, {.solution = {0, 0}, .foundOrder = &clues, .success = {.opens = solved}}), family("s", 2, 2));
+    begin(dialLock(*level, {.solution = {0, 0}, .foundOrder = &clues, .success = {.opens = solved}}),
+          family("s", 2, 2));
     clues.find(2);
     clues.find(2);
     press("puz.s1");
@@ -81,8 +81,9 @@ TEST_F(Puzzle, ASolvedPuzzlesEffectFollowsThePlayerUnlessItIsToBeDropped) {
 }
 
 TEST_F(Puzzle, ATileSwapReleasesAHeldTileAndSucceedsOnceForSeveralPendingTests) {
-    begin(tileSwap(*level, {.start = {3, 2, 1}, .solution = {1, 2, 3}, .testDelay = 200ms, .success = {.opens = solved}}),
-          family("s", 3, 3));
+    begin(
+        tileSwap(*level, {.start = {3, 2, 1}, .solution = {1, 2, 3}, .testDelay = 200ms, .success = {.opens = solved}}),
+        family("s", 3, 3));
     press("puz.s2", 2);
     press("puz.s1");
     press("puz.s3");

@@ -31,7 +31,8 @@ TEST_F(Level7, TheHatKeepsThePlayerUntilItsLastTrick) {
 TEST_F(Level7, AMissTurnsFoundPairsBackToo) {
     walkUpTo("spv2.puz.s1"); // by now the walkthrough has seen all the cards and is turning up pairs
     const auto faceUp = [this] {
-        return std::ranges::count_if(player.clip("spv2.puz").children(), [](const auto& card) { return card.frame() > 1; });
+        return std::ranges::count_if(player.clip("spv2.puz").children(),
+                                     [](const auto& card) { return card.frame() > 1; });
     };
     for (int card = 1; card <= 20 && faceUp() > 0; ++card) {
         const std::string path = "spv2.puz.s" + std::to_string(card);

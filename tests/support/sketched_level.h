@@ -44,7 +44,8 @@ struct SketchedLevel : testing::Test {
 
     std::vector<Sketch> family(const std::string& stem, int count, int frames) {
         std::vector<Sketch> members;
-        for (int number = 1; number <= count; ++number) members.push_back(button(stem + std::to_string(number), frames));
+        for (int number = 1; number <= count; ++number)
+            members.push_back(button(stem + std::to_string(number), frames));
         return members;
     }
 
@@ -70,7 +71,9 @@ struct SketchedLevel : testing::Test {
             stage.up(*point);
         }
     }
-    std::string icon(int item) const { return std::string(manner.bar.bar) + "." + engine::numbered(manner.bar.icon, item); }
+    std::string icon(int item) const {
+        return std::string(manner.bar.bar) + "." + engine::numbered(manner.bar.icon, item);
+    }
     void give(int first, int last) const {
         for (int item = first; item <= last; ++item) level->give({item});
     }
@@ -94,7 +97,8 @@ private:
             strip.push_back(Sketch("pos" + std::to_string(number)).at(0, 100.0F * static_cast<float>(number - 1)));
         }
         for (int number = 1; number <= 20; ++number) {
-            strip.push_back(Sketch(engine::numbered(manner.bar.icon, number), 1, {Sketch("count")}).area({0, 0, 90, 90}));
+            strip.push_back(
+                Sketch(engine::numbered(manner.bar.icon, number), 1, {Sketch("count")}).area({0, 0, 90, 90}));
         }
         clips.push_back(Sketch(std::string(manner.bar.bar), 1, strip).at(1160, 100));
         clips.back().window = stage::Rect{0, 0, 100, 500};
@@ -105,7 +109,8 @@ private:
         clips.push_back(Sketch("next_inv").area(below));
         clips.push_back(Sketch(std::string(manner.bar.prevBlocker)).area(above).blocking());
         clips.push_back(Sketch(std::string(manner.bar.nextBlocker)).area(below).blocking());
-        clips.push_back(Sketch("stop_mc").area(manner.stopBlocker.empty() ? stage::Rect{} : stage::wholeStage).blocking());
+        clips.push_back(
+            Sketch("stop_mc").area(manner.stopBlocker.empty() ? stage::Rect{} : stage::wholeStage).blocking());
     }
 
     int places = 0;

@@ -64,7 +64,8 @@ void Player::pick(engine::Item item) {
     await("the bar", [&] { return session_.stage().clipAt(bar.toStage({})).parent() == bar || canPress("prev_inv"); });
 
     for (const char* pageButton : {"prev_inv", "next_inv"}) {
-        for (int page = 0; page < mostPages && !canPress(icon.path()) && canPress(pageButton); ++page) press(pageButton);
+        for (int page = 0; page < mostPages && !canPress(icon.path()) && canPress(pageButton); ++page)
+            press(pageButton);
     }
     press(bar.name() + "." + icon.name());
 }
