@@ -26,15 +26,15 @@ Result<SharedScene> cutOut(const stage::Scene& scene, const std::string& clip, b
     if (needsClose && childNamed(*ad, "close") == nullptr) return Failure{"it has no clip named close"};
 
     auto alone = std::make_shared<stage::Scene>(stage::Scene{.pictures = scene.pictures, .storage = scene.storage});
+    alone->root.solid = true;
+    if (needsClose) {
+        // Whatever its own size, it takes every press until it is closed.
+        alone->root.children.push_back({.kind = stage::Node::Kind::Area, .on = 1, .box = stage::wholeStage});
+    }
     stage::Node& copy = alone->root.children.emplace_back(*ad);
     copy.on.set(0);
     copy.hidden = false;
-    copy.solid = true;
     copy.plays = copy.frames > 1;
-    if (needsClose) {
-        alone->root.solid = true;
-        alone->root.children.push_back({.kind = stage::Node::Kind::Area, .on = 1, .box = stage::wholeStage});
-    }
     return SharedScene(std::move(alone));
 }
 

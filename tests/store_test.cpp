@@ -1,0 +1,137 @@
+// The progress store's file, and the rules by which times and scores get into it.
+#include "platform/file_store.h"
+#include "shell/progress.h"
+#include "tests/support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using shell::Progress;
+
+class Store : public testing::Test {
+protected:
+    // As at a start of the game.
+    Progress start() {
+        store = platform::openStore(home.path(), "Tovrinal");
+        return Progress(*store);
+    }
+    std::optional<std::int64_t> onDisk(const std::string& key) const {
+        return platform::openStore(home.path(), "Tovrinal")->get(key);
+    }
+    static void play(Progress& progress, int level, int seconds) {
+        while (seconds-- > 0) progress.timerFunc(level);
+    }
+    static void finish(Progress& progress, int level, int seconds) {
+        play(progress, level, seconds);
+        progress.scoreFunc(level);
+        progress.incFunc(level);
+    }
+
+    testing_support::ScratchFolder home;
+    std::unique_ptr<platform::Store> store;
+};
+
+TEST_F(Store, KeepsALevelsFirstTimeAndScoreForGood) {
+    Progress first = start();
+    finish(first, 3, 61);
+    EXPECT_EQ(home.read("Tovrinal.toml"), "gameScore3 = 81967\nselectCnt = 15\ntimeCount3 = 61\n");
+
+    Progress second = start();
+    finish(second, 3, 30);
+    EXPECT_EQ(second.gameScore(3), 81967);
+    EXPECT_EQ(onDisk("timeCount3"), 61);
+}
+
+TEST_F(Store, TakesThePartialTimeOfALevelThatWasLeft) {
+    Progress progress = start();
+    play(progress, 2, 20);
+    finish(progress, 1, 5);
+    finish(progress, 2, 500);
+    EXPECT_EQ(progress.gameScore(2), 250000);
+}
+
+TEST_F(Store, TakesNothingOfALevelThatEndsBeforeItsFirstSecond) {
+    Progress progress = start();
+    finish(progress, 1, 0);
+    EXPECT_EQ(progress.gameScore(1), 0);
+    EXPECT_EQ(home.read("Tovrinal.toml"), "selectCnt = 15\n");
+}
+
+TEST_F(Store, GetsTheScoresOfLevels14And15OnlyAtTheNextLevelEnd) {
+    Progress progress = start();
+    play(progress, 14, 100);
+    progress.scoreFunc(14);
+    play(progress, 15, 50);
+    progress.scoreFunc(15);
+    EXPECT_EQ(home.read("Tovrinal.toml"), "selectCnt = 15\ntimeCount14 = 100\n");
+
+    finish(progress, 1, 1);
+    EXPECT_EQ(onDisk("gameScore14"), 50000);
+    EXPECT_EQ(onDisk("gameScore15"), 100000);
+}
+
+TEST_F(Store, CountsUnsoundValuesAsAbsent) {
+    for (const std::string value : {"0", "-4", "2147483648", "2.5", "nan", "true", "\"7\"", "[7]"}) {
+        SCOPED_TRACE(value);
+        home.write("Tovrinal.toml", "selectCnt = " + value + "\ntimeCount1 = " + value + "\ntimeCount2 = 9\n");
+        Progress progress = start();
+        EXPECT_EQ(progress.selectCnt(), 15);
+        EXPECT_EQ(progress.overallTime(), 9);
+        finish(progress, 1, 10);
+        EXPECT_EQ(onDisk("timeCount1"), 10);
+    }
+    home.write("Tovrinal.toml", "selectCnt = 17");
+    EXPECT_EQ(start().selectCnt(), 15);
+}
+
+TEST_F(Store, TicksAndTotalsDoNotOverflow) {
+    home.write("Tovrinal.toml", "timeCount1 = 2147483647\ntimeCount2 = 2147483647\n"
+                                "gameScore1 = 2147483647\ngameScore2 = 2147483647\n");
+    Progress progress = start();
+    play(progress, 1, 3);
+    EXPECT_EQ(progress.overallTime(), 4294967294);
+    EXPECT_EQ(progress.overallScore(), 4294967294);
+}
+
+TEST_F(Store, KeepsEveryUnreadableFileAside) {
+    for (const char* rubbish : {"first = = rubbish", "second = = rubbish"}) {
+        home.write("Tovrinal.toml", rubbish);
+        Progress progress = start();
+        finish(progress, 1, 10);
+        EXPECT_EQ(onDisk("timeCount1"), 10);
+    }
+    EXPECT_EQ(home.read("Tovrinal.toml.unreadable"), "first = = rubbish");
+    EXPECT_EQ(home.read("Tovrinal.toml.unreadable2"), "second = = rubbish");
+}
+
+TEST_F(Store, NeverWritesIntoTheOldRecord) {
+    home.write("Tovrinal.toml", "timeCount5 = 5\n");
+    home.write("Tovrinal.toml.new", "what a kill left half wri");
+    std::ifstream old(home.path() / "Tovrinal.toml");
+
+    Progress progress = start();
+    finish(progress, 1, 10);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "timeCount5 = 5\n");
+    EXPECT_EQ(onDisk("timeCount1"), 10);
+    EXPECT_EQ(onDisk("timeCount5"), 5);
+}
+
+TEST_F(Store, LetsTheGameGoOnWhenItCannotBeWritten) {
+    home.write("file", "");
+    store = platform::openStore(home.path() / "file" / "folder", "Tovrinal");
+    Progress progress(*store);
+    finish(progress, 1, 60);
+    EXPECT_EQ(progress.gameScore(1), 83333);
+}
+
+TEST(TotalTime, ReadsAsMinutesAndSeconds) {
+    for (const auto& [seconds, text] : {std::pair{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {6000, "100:00"}}) {
+        EXPECT_EQ(shell::minutesAndSeconds(seconds), text);
+    }
+}
+
+} // namespace
