@@ -3,11 +3,12 @@
 
 build_packages=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-mixer-dev libwebp-dev libpixman-1-dev libcurl4-openssl-dev libssl-dev ca-certificates
+    libsdl2-dev libsdl2-mixer-dev libwebp-dev libpixman-1-dev zlib1g-dev
+    libcurl4-openssl-dev libssl-dev
     libtomlplusplus-dev nlohmann-json3-dev libgtest-dev libgmock-dev
     librsvg2-dev libpugixml-dev zlib1g-dev libfontconfig-dev libpng-dev fontconfig fonts-lobstertwo fonts-roboto-slab
 )
-test_packages=(xvfb xauth xdotool imagemagick jq desktop-file-utils)
+test_packages=(xvfb xdotool imagemagick jq desktop-file-utils)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status} ' "$1" 2>/dev/null) == installed* ]]
