@@ -24,7 +24,6 @@ bool decode(const stage::Picture& picture, const Recipe& recipe, Bitmap& bitmap)
     const Size stored{config.input.width, config.input.height};
     if (stored != Size{picture.width, picture.height}) return false;
 
-    config.options.use_threads = recipe.area() > 10 * pixelsPerThread ? 1 : 0; // a backdrop is the longest wait
     config.options.use_scaling = recipe.inner != stored ? 1 : 0;
     config.options.scaled_width = recipe.inner.width;
     config.options.scaled_height = recipe.inner.height;

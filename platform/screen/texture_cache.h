@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// Room for about six views with all that is in them.
-inline constexpr std::size_t textureBudget = std::size_t{64} << 20;
+// Room for four or five views with all that is in them. The heap round it comes to half as much again.
+inline constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
 template <typename Texture>
 class TextureCache {
