@@ -61,7 +61,7 @@ void Player::pick(engine::Item item) {
     const std::string number = std::to_string(item.number);
     const stage::Clip icon = bar[(bar.knows("stobj" + number) ? "stobj" : "obj") + number];
     await("the icon of item " + number, [&] { return icon.visible() && icon.listens(); });
-    await("the bar", [&] { return session_.stage().clipAt(bar.toStage({})).parent() == bar || canPress("prev_inv"); });
+    await("the bar", [&] { return canPress(icon.path()) || canPress("prev_inv") || canPress("next_inv"); });
 
     for (const char* pageButton : {"prev_inv", "next_inv"}) {
         for (int page = 0; page < mostPages && !canPress(icon.path()) && canPress(pageButton); ++page)
