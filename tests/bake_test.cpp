@@ -81,11 +81,12 @@ protected:
     // At a point of the picture's parent.
     Rgba colourAt(const Node& node, Point point) const {
         const stage::Picture& picture = pictureOf(node);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture.width * picture.height) * 4);
+        const auto width = static_cast<std::size_t>(picture.width);
+        std::vector<std::uint8_t> rgba(width * static_cast<std::size_t>(picture.height) * 4);
         WebPDecodeRGBAInto(reinterpret_cast<const std::uint8_t*>(picture.webp.data()), picture.webp.size(), rgba.data(),
                            rgba.size(), picture.width * 4);
         const Point pixel = placed(node).inverse().apply(point);
-        const auto at = static_cast<std::size_t>(static_cast<int>(pixel.y) * picture.width + static_cast<int>(pixel.x));
+        const std::size_t at = static_cast<std::size_t>(pixel.y) * width + static_cast<std::size_t>(pixel.x);
         return {rgba.at(at * 4), rgba.at(at * 4 + 1), rgba.at(at * 4 + 2), rgba.at(at * 4 + 3)};
     }
 

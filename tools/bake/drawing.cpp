@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
+#include <span>
 
 namespace bake {
 namespace {
@@ -33,7 +33,7 @@ Wrapper groupLike(Element element, const std::string& moreTransform) {
 void Drawing::add(const Wrappers& wrappers, const Markup& markup) {
     const auto shared = static_cast<std::size_t>(std::ranges::mismatch(open_, wrappers).in1 - open_.begin());
     for (; open_.size() > shared; open_.pop_back()) body_.text += open_.back()->close;
-    for (const auto& wrapper : wrappers | std::views::drop(shared)) {
+    for (const auto& wrapper : std::span(wrappers).subspan(shared)) {
         body_.text += wrapper->open;
         body_.references.insert(wrapper->references.begin(), wrapper->references.end());
         open_.push_back(wrapper);
@@ -44,7 +44,7 @@ void Drawing::add(const Wrappers& wrappers, const Markup& markup) {
 
 std::string Drawing::svg(const Sources& sources) const {
     std::string text = sources.definitions(body_.references) + body_.text;
-    for (const auto& wrapper : open_ | std::views::reverse) text += wrapper->close;
+    for (auto wrapper = open_.rbegin(); wrapper != open_.rend(); ++wrapper) text += (*wrapper)->close;
     return text;
 }
 

@@ -65,7 +65,9 @@ stage::Rect PixelBox::rect() const {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
 
-Raster::Raster(PixelBox box) : box_(box), pixels_(box.empty() ? 0 : static_cast<std::size_t>(box.width * box.height)) {}
+Raster::Raster(PixelBox box)
+    : box_(box), pixels_(box.empty() ? 0 : static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height)) {
+}
 
 Result<Raster> Raster::render(const std::string& content, float scale, PixelBox box) {
     GError* error = nullptr;
@@ -104,10 +106,10 @@ Digest Raster::digest() const {
 
 Raster Raster::trimmed() const {
     const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
+    const auto width = static_cast<std::size_t>(box_.width);
     stage::Rect ink;
     for (int y = 0; y < box_.height; ++y) {
-        const auto row =
-            pixels().subspan(static_cast<std::size_t>(y * box_.width), static_cast<std::size_t>(box_.width));
+        const auto row = pixels().subspan(static_cast<std::size_t>(y) * width, width);
         const auto left = static_cast<int>(std::ranges::find_if(row, inked) - row.begin());
         if (left == box_.width) continue;
         const auto right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), inked));

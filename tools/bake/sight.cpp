@@ -1,7 +1,5 @@
 #include "tools/bake/sight.h"
 
-#include <ranges>
-
 namespace bake {
 namespace {
 
@@ -23,9 +21,9 @@ void Sight::add(const stage::Motion& motion, const stage::Matrix& toStage) {
 }
 
 bool Sight::shows(stage::Rect box) const {
-    for (const auto& sweep : sweeps_ | std::views::reverse) {
+    for (auto sweep = sweeps_.rbegin(); sweep != sweeps_.rend(); ++sweep) {
         stage::Rect swept;
-        for (const stage::Matrix& pose : *sweep) swept = hull(swept, pose.apply(box));
+        for (const stage::Matrix& pose : **sweep) swept = hull(swept, pose.apply(box));
         box = swept;
     }
     return !intersection(box, picture_).empty();
