@@ -44,7 +44,7 @@ void Drawing::add(const Wrappers& wrappers, const Markup& markup) {
 
 std::string Drawing::svg(const Sources& sources) const {
     std::string text = sources.definitions(body_.references) + body_.text;
-    for (auto wrapper = open_.rbegin(); wrapper != open_.rend(); ++wrapper) text += (*wrapper)->close;
+    for (std::size_t depth = open_.size(); depth-- > 0;) text += open_[depth]->close;
     return text;
 }
 

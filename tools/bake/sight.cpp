@@ -21,9 +21,9 @@ void Sight::add(const stage::Motion& motion, const stage::Matrix& toStage) {
 }
 
 bool Sight::shows(stage::Rect box) const {
-    for (auto sweep = sweeps_.rbegin(); sweep != sweeps_.rend(); ++sweep) {
+    for (std::size_t depth = sweeps_.size(); depth-- > 0;) {
         stage::Rect swept;
-        for (const stage::Matrix& pose : **sweep) swept = hull(swept, pose.apply(box));
+        for (const stage::Matrix& pose : *sweeps_[depth]) swept = hull(swept, pose.apply(box));
         box = swept;
     }
     return !intersection(box, picture_).empty();
