@@ -168,6 +168,15 @@ TEST_F(Bake, OnlyStillPicturesAreCutToTheCamera) {
     EXPECT_EQ(baked.scene.pictures.size(), 2) << "equal pictures are stored once";
 }
 
+TEST_F(Bake, HairlinesAreNotCutOff) {
+    const Node& root = bakeRoot(R"(<g stroke="#fff" stroke-width=".3">
+          <g m:name="cat"><circle r="10" stroke="none"/><path d="M0 0L40 5M0 0H-30"/></g>
+          <path m:name="thread" d="M0 0V50"/>
+        </g>)");
+    EXPECT_THAT(boxOf(clipOf(root, "cat").children.at(0)), IsBox(Rect{-30, -10, 70, 20}));
+    EXPECT_THAT(boxOf(clipOf(root, "thread").children.at(0)), IsBox(Rect{0, 0, 0, 50}));
+}
+
 TEST_F(Bake, LaterSceneryCoversStillPicturesAndOnlyLightFallsOnMovingOnes) {
     const Node& root = bakeRoot(R"(<g m:view="">
           <rect width="100" height="100" fill="#00f"/>

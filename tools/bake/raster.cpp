@@ -28,6 +28,13 @@ Canvas canvasOn(Raster& raster) {
     return {cairo_create(surfaceOn(raster).get()), cairo_destroy};
 }
 
+// A level or upright line has no area, but is something all the same.
+stage::Rect boxOf(const RsvgRectangle& r) {
+    if (r.width <= 0 && r.height <= 0) return {};
+    return {static_cast<float>(r.x), static_cast<float>(r.y), std::max(static_cast<float>(r.width), 1.0F),
+            std::max(static_cast<float>(r.height), 1.0F)};
+}
+
 Failure failureOf(GError* error) {
     Failure failure{std::string("cannot be rendered: ") + (error != nullptr ? error->message : "no reason given")};
     g_clear_error(&error);
@@ -84,10 +91,11 @@ Result<stage::Rect> Raster::measure(const std::string& content) {
     const Handle handle = parse(content, 1, {0, 0, 1, 1}, &error);
     const RsvgRectangle port{0, 0, 1, 1};
     RsvgRectangle ink{};
-    if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &port, &ink, nullptr, &error))
+    RsvgRectangle outlines{};
+    if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &port, &ink, &outlines, &error))
         return failureOf(error);
-    const stage::Rect box{static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
-                          static_cast<float>(ink.height)};
+    // librsvg finds no ink in a hairline, so the bare outlines count too.
+    const stage::Rect box = hull(boxOf(ink), boxOf(outlines));
     if (box.empty()) return stage::Rect{};
 
     const bool hasEffects = content.find("filter") != std::string::npos || content.find("<marker") != std::string::npos;
