@@ -18,6 +18,8 @@ trap 'close_desktop; rm -rf "$work"' EXIT
 # Nothing of the developer's own display, loudspeakers, settings or progress is touched.
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME=$work SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+LSAN_OPTIONS=print_suppressions=0:suppressions=$(realpath "$(dirname "$0")/leaks.supp")
+export LSAN_OPTIONS
 
 # expect_refusal WORD COMMAND...: it fails without crashing, with one line that holds the word.
 expect_refusal() {
