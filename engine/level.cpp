@@ -20,7 +20,7 @@ Clip Level::start(const std::shared_ptr<Level>& level, const shell::LevelSetting
     return setting.holder.add(setting.art, setting.name, wire, level);
 }
 
-Prop& Level::prop(std::string path) {
+Prop& Level::prop(const std::string& path) {
     return props_.emplace(path, Prop(path))->second;
 }
 

@@ -42,7 +42,7 @@ public:
     // Views that need nothing said but where back leads.
     void views(std::initializer_list<std::string_view> labels, View::Place place);
     // The clip at this path from the level. A path may be declared more than once; all declarations hold.
-    Prop& prop(std::string path);
+    Prop& prop(const std::string& path);
     void closeUp(Item item, CloseUp closeUp = {});
     // The effect is run on the clip that holds the target.
     void use(Item item, Use use, Effect effect = {});

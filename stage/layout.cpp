@@ -86,9 +86,10 @@ void drawClip(const Instance& clip, Brush brush, Drawing& drawing) {
 Placed place(const Instance& holder, const Part& part) {
     Placed placed{part.clip ? ownTransform(*part.clip) : part.node->placement};
     const auto& motions = part.node->motions;
-    for (auto motion = motions.rbegin(); motion != motions.rend(); ++motion) {
-        const Pose pose = motion->poseAt(holder.time());
-        placed = {motion->transform(pose) * placed.transform, pose.alpha * placed.alpha};
+    for (std::size_t depth = motions.size(); depth > 0; --depth) {
+        const Motion& motion = motions[depth - 1];
+        const Pose pose = motion.poseAt(holder.time());
+        placed = {motion.transform(pose) * placed.transform, pose.alpha * placed.alpha};
     }
     return placed;
 }
