@@ -1,0 +1,33 @@
+// Fetching the bytes at an address a little at a time, so that the game goes on meanwhile.
+#pragma once
+
+#include "platform/result.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<std::byte>;
+
+// Dropping a download gives it up. It may outlive its downloader.
+class Download {
+public:
+    virtual ~Download() = default;
+
+    // Takes in what has arrived. Nothing while there is more to come; after an outcome it is not asked again.
+    virtual std::optional<Result<Bytes>> poll() = 0;
+};
+
+class Downloader {
+public:
+    virtual ~Downloader() = default;
+
+    // The address is http, https or file.
+    virtual Result<std::unique_ptr<Download>> start(const std::string& address) = 0;
+};
+
+} // namespace platform
