@@ -2,6 +2,7 @@
 
 #include "platform/file_store.h"
 #include "platform/local_ads.h"
+#include "platform/remote/library_loader.h"
 #include "platform/settings.h"
 #include "shell/mainclass.h"
 
@@ -16,7 +17,7 @@ struct Game::Parts {
     Parts(const Setup& setup, platform::SharedScene art)
         : settings(platform::readSettings(std::array{setup.dataFolder, setup.configFolder}, std::cerr)),
           store(platform::openStore(setup.storeFolder, "Tovrinal")),
-          ads(stage.root(), setup.scenes, setup.configFolder, std::cerr),
+          ads(stage.root(), setup.scenes, setup.configFolder, std::cerr), downloader(setup.downloads),
           shell(stage.root(), std::move(art),
                 {.settings = settings,
                  .store = *store,
@@ -25,12 +26,15 @@ struct Game::Parts {
                  .ads = ads,
                  .levels = setup.levels,
                  .scenes = [&shelf = setup.scenes](const std::string& name) { return shelf.get(name); },
+                 .remote = {settings, downloader, modules, std::cerr},
                  .seed = setup.seed}) {}
 
     stage::Stage stage;
     platform::Settings settings;
     std::unique_ptr<platform::Store> store;
     platform::LocalAds ads;
+    platform::CurlDownloader downloader;
+    platform::LibraryLoader modules;
     shell::Mainclass shell;
 };
 
@@ -82,7 +86,7 @@ const std::string& Game::screen() const {
 }
 
 stage::Clip Game::level() const {
-    return parts_->shell.host().bgClip();
+    return parts_->shell.host().level();
 }
 
 } // namespace app

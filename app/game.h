@@ -3,6 +3,7 @@
 
 #include "app/levels.h"
 #include "platform/browser.h"
+#include "platform/remote/curl_downloader.h"
 #include "platform/result.h"
 #include "platform/scene_shelf.h"
 #include "platform/sound.h"
@@ -28,6 +29,7 @@ struct Setup {
     platform::Sound& sound;
     platform::Browser& browser;
     std::span<const shell::LevelEntry> levels = builtInLevels();
+    platform::DownloadRules downloads{};
 };
 
 class Game {
@@ -53,7 +55,8 @@ public:
 
     // The document's label: "" while loading.
     const std::string& screen() const;
-    // The running level; an absent clip if there is none. A level appears 10 ms after its screen.
+    // The running level; an absent clip if there is none. A level appears 10 ms after its screen, and the
+    // remote level once it has been fetched.
     stage::Clip level() const;
 
 private:

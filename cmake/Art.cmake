@@ -28,7 +28,10 @@ function(mirthwick_scene name folder)
     endif()
     add_custom_target(art-${name} ALL DEPENDS ${scene})
     add_dependencies(art art-${name})
-    install(FILES ${scene} DESTINATION ${CMAKE_INSTALL_DATADIR}/mirthwick)
+    # The remote level's scene is shipped inside its module.
+    if(NOT name STREQUAL "level15")
+        install(FILES ${scene} DESTINATION ${CMAKE_INSTALL_DATADIR}/mirthwick)
+    endif()
 endfunction()
 
 # shell/art is the scene `shell`, and levels/level07/art is `level7`.

@@ -22,11 +22,34 @@ bool isControl(unsigned char c) {
     return c < ' ' || c == 0x7F;
 }
 
+bool isUnbroken(std::string_view text) {
+    return !text.empty() && std::ranges::none_of(text, [](char c) { return c == ' ' || isControl(c); });
+}
+
 bool isWebAddress(std::string_view text) {
     const std::string lower = lowerCase(text);
     if (!lower.starts_with("http://") && !lower.starts_with("https://")) return false;
-    const std::string_view rest = text.substr(text.find("//") + 2);
-    return !rest.empty() && std::ranges::none_of(rest, [](char c) { return c == ' ' || isControl(c); });
+    return isUnbroken(text.substr(text.find("//") + 2));
+}
+
+constexpr std::string_view fileScheme = "file:";
+
+bool isFileAddress(std::string_view text) {
+    return text.starts_with(fileScheme) && isUnbroken(text.substr(fileScheme.size()));
+}
+
+// A file address without a leading slash counts from `folder`. Any other address stays as it is.
+std::string anchored(const std::string& address, const std::filesystem::path& folder) {
+    if (!isFileAddress(address) || address[fileScheme.size()] == '/') return address;
+
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::error_code ignored;
+    std::string whole = "file://";
+    for (const unsigned char c : std::filesystem::absolute(folder, ignored).string()) {
+        const bool plain = c == '/' || c == '.' || std::isalnum(c) != 0;
+        whole += plain ? std::string{static_cast<char>(c)} : std::string{'%', digits[c / 16], digits[c % 16]};
+    }
+    return whole + '/' + address.substr(fileScheme.size());
 }
 
 bool isDigest(std::string_view text) {
@@ -41,6 +64,8 @@ struct Form {
 
 constexpr Form unit{[](std::string_view text) { return AdUnit::parse(text).has_value(); }, "a \"scene/clip\" name"};
 constexpr Form address{isWebAddress, "an http or https address"};
+constexpr Form source{[](std::string_view text) { return isWebAddress(text) || isFileAddress(text); },
+                      "an http, https or file address"};
 constexpr Form digest{isDigest, "64 hexadecimal digits"};
 
 struct Entry {
@@ -59,7 +84,7 @@ Entries entriesOf(Settings& settings) {
         {"links.store", {&settings.storePage, address}},
         {"links.developer", {&settings.developerPage, address}},
         {"links.social", {&settings.socialPage, address}},
-        {"remote_level.address", {&settings.remoteAddress, address}},
+        {"remote_level.address", {&settings.remoteAddress, source}},
         {"remote_level.digest", {&settings.remoteDigest, digest}},
     };
     const auto addFamily = [&](const std::string& stem, std::span<std::string> links) {
@@ -118,7 +143,9 @@ Settings readSettings(std::span<const std::filesystem::path> folders, std::ostre
     Settings settings;
     const Entries entries = entriesOf(settings);
     for (const std::filesystem::path& folder : folders) {
-        if (!folder.empty()) Overlay{entries, folder / "settings.toml", complaints}.apply();
+        if (folder.empty()) continue;
+        Overlay{entries, folder / "settings.toml", complaints}.apply();
+        settings.remoteAddress = anchored(settings.remoteAddress, folder);
     }
     settings.remoteDigest = lowerCase(settings.remoteDigest);
     return settings;

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// An empty text is unset. An address that is set is http or https.
+// An empty text is unset. A link that is set is http or https.
 struct Settings {
     std::string bannerID;
     std::string fullID;
@@ -21,8 +21,8 @@ struct Settings {
     std::array<std::string, 15> walkthroughs; // level 1's first
     std::array<std::string, 17> moreGames;
 
-    std::string remoteAddress;
-    std::string remoteDigest; // SHA-256, as 64 lower-case hexadecimal digits
+    std::string remoteAddress; // http, https, or file with a whole path
+    std::string remoteDigest;  // SHA-256, as 64 lower-case hexadecimal digits
 };
 
 // Reads the `settings.toml` of each folder over those before it; an empty path is no folder. Each malformed file or

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-// Level 7 is made from the scene "level7". A level without an entry keeps its closed button.
+// Level 7 is made from the scene "level7". A built-in level without an entry keeps its closed button.
 struct LevelEntry {
     int number = 0;
     LevelMaker make = nullptr;

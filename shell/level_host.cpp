@@ -14,10 +14,10 @@ constexpr auto tick = 1s;
 
 } // namespace
 
-LevelHost::LevelHost(stage::Clip document, std::span<const LevelEntry> levels, SceneSource scenes, Progress& progress,
-                     const Ads& ads, std::uint32_t seed)
-    : document_(std::move(document)), levels_(levels), scenes_(std::move(scenes)), progress_(progress), ads_(ads),
-      random_(seed) {}
+LevelHost::LevelHost(stage::Clip document, std::span<const LevelEntry> levels, SceneSource scenes,
+                     const RemoteSource& remote, Progress& progress, const Ads& ads, std::uint32_t seed)
+    : document_(std::move(document)), levels_(levels), scenes_(std::move(scenes)), remote_(remote), progress_(progress),
+      ads_(ads), random_(seed) {}
 
 void LevelHost::enter(int level) {
     assert(offers(level));
@@ -33,6 +33,8 @@ const LevelEntry* LevelHost::entryOf(int level) const {
 }
 
 void LevelHost::startFunc() {
+    if (visit_.level == remoteLevel) return startRemote();
+
     const std::string name = "level" + std::to_string(visit_.level);
     const auto art = scenes_(name);
     if (!art) {
@@ -40,6 +42,16 @@ void LevelHost::startFunc() {
         return;
     }
     visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, *art, *this});
+}
+
+void LevelHost::startRemote() {
+    const auto onChildComplete = [this](const stage::Clip& level) {
+        document_["loader_mc"].hide();
+        visit_.remote = level;
+        startTimer();
+    };
+    document_["loader_mc"].show();
+    remote_.start({visit_.holder, *this, onChildComplete});
 }
 
 void LevelHost::pause() {

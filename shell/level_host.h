@@ -5,6 +5,7 @@
 #include "shell/ads.h"
 #include "shell/level_entry.h"
 #include "shell/progress.h"
+#include "shell/remote_level.h"
 #include "shell/services.h"
 
 #include <cstdint>
@@ -22,10 +23,10 @@ using SceneSource = std::function<platform::Result<std::shared_ptr<const stage::
 // `cont_mc`. So the visit ends with the screen, whichever road leads away from it.
 class LevelHost final : public Services {
 public:
-    LevelHost(stage::Clip document, std::span<const LevelEntry> levels, SceneSource scenes, Progress& progress,
-              const Ads& ads, std::uint32_t seed);
+    LevelHost(stage::Clip document, std::span<const LevelEntry> levels, SceneSource scenes, const RemoteSource& remote,
+              Progress& progress, const Ads& ads, std::uint32_t seed);
 
-    bool offers(int level) const { return entryOf(level) != nullptr; }
+    bool offers(int level) const { return level == remoteLevel || entryOf(level) != nullptr; }
     // Begins a visit of the play screen, which the document has just entered.
     void enter(int level);
 
@@ -34,7 +35,7 @@ public:
     void resume();
 
     // The running level; an absent clip if there is none.
-    const stage::Clip& bgClip() const { return visit_.bgClip; }
+    const stage::Clip& level() const { return visit_.bgClip ? visit_.bgClip : visit_.remote; }
     // Why a level's art could not be loaded.
     const std::optional<platform::Failure>& failure() const { return failure_; }
 
@@ -51,7 +52,8 @@ private:
     struct Visit {
         int level = 0;
         stage::Clip holder;
-        stage::Clip bgClip;
+        stage::Clip bgClip; // a built-in level
+        stage::Clip remote;
         stage::Timer tId; // the level's timer
         bool paused = false;
         bool scored = false;
@@ -59,10 +61,12 @@ private:
 
     const LevelEntry* entryOf(int level) const;
     void startFunc();
+    void startRemote();
 
     stage::Clip document_;
     std::span<const LevelEntry> levels_;
     SceneSource scenes_;
+    RemoteLevel remote_;
     Progress& progress_;
     const Ads& ads_;
     nature::randomNumber random_;

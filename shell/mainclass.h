@@ -33,6 +33,7 @@ struct Surroundings {
     platform::AdNetwork& ads;
     std::span<const LevelEntry> levels;
     SceneSource scenes;
+    RemoteSource remote;
     std::uint32_t seed = 0;
 };
 

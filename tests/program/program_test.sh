@@ -108,7 +108,8 @@ obeys_pointer_and_keys() {
 runs_installed_from_another_folder() {
     install_game
     local share=$work/prefix/share
-    diff --recursive --brief "$build/share/mirthwick" "$share/mirthwick" || fail "not all the data is installed"
+    diff --recursive --brief --exclude=level15.scene "$build/share/mirthwick" "$share/mirthwick" ||
+        fail "not all the data is installed"
     desktop-file-validate "$share/applications/mirthwick.desktop"
     [[ $(identify -format %wx%h "$share/icons/hicolor/256x256/apps/mirthwick.png") == 256x256 ]] ||
         fail "the icon is not installed at its size"
@@ -119,6 +120,15 @@ runs_installed_from_another_folder() {
     # With no sound device either, which must not keep the game from playing.
     PATH=$work/prefix/bin:$PATH SDL_AUDIODRIVER=none start_game mirthwick
     await_picture title
+}
+
+runs_the_remote_level_once_installed() {
+    local prefix="$work/100% of a #prefix"
+    cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+    cp "$build/playtest" "$prefix/bin"
+    cd /
+    printf 'wait 10\nlook\n' | "$prefix/bin/playtest" --level 15 >"$work/answers"
+    [[ $(tail -n 1 "$work/answers" | jq -r .view) == bg1 ]] || fail "the ticket booth did not start"
 }
 
 "$case"

@@ -48,7 +48,8 @@ platform::Result<std::unique_ptr<Session>> Session::start(Data& data, const Opti
                                  .scenes = data.scenes,
                                  .sound = session->silence_,
                                  .browser = session->silence_,
-                                 .levels = options.levels});
+                                 .levels = options.levels,
+                                 .downloads = options.downloads});
     if (!game) return game.failure();
     session->game_ = std::move(*game);
     return session;

@@ -35,6 +35,8 @@ struct Options {
     std::uint32_t seed = 0;
     std::filesystem::path home{}; // the progress store and the player's settings; empty to keep nothing
     std::span<const shell::LevelEntry> levels = app::builtInLevels();
+    // While a server is waited for, the game's time passes no faster than the world's.
+    platform::DownloadRules downloads{.patience = std::chrono::milliseconds(10)};
 };
 
 struct SeenClip {

@@ -5,10 +5,12 @@
 namespace walk {
 
 Guide guideToLevel7();
+Guide guideToLevel15();
 
 std::span<const Guide> guides() {
     static const std::vector<Guide> all{
         guideToLevel7(),
+        guideToLevel15(),
     };
     return all;
 }
