@@ -10,7 +10,7 @@ using namespace puzzles;
 namespace {
 
 constexpr Duration pace = 100ms;
-constexpr Duration finaleTime = 6s;
+constexpr Duration finaleTime = 5s;
 
 } // namespace
 
@@ -55,13 +55,13 @@ void level15::declareWayIn() {
 
     use(ticket, {.target = 4, .view = "zoom8", .sets = ticketShown}, [this](const Clip& gate) {
         hideBack();
+        block(Block::Everything, root());
         gate.go(2);
-        finish({.delay = finaleTime});
     });
     // The bolts draw back close to; then the gates open on the whole scene.
     prop("gate").in({"zoom8"}).runs(2, 11, pace).at(11, leadTo("bg1"));
     prop("gate").in({"bg1"}).shows(12, ticketShown).runs(12, 30, pace);
-    prop("fair").shows(2, ticketShown).runs(2, 52, pace);
+    prop("fair").shows(2, ticketShown).runs(2, 52, pace).at(2, [this] { finish({.delay = finaleTime}); });
 }
 
 } // namespace levels
