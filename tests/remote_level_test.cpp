@@ -87,6 +87,7 @@ TEST_F(RemoteLevel, IsFetchedThroughARedirectPlayedScoredAndUnloaded) {
 
     walk::Player guided = player();
     walk::guideTo(15)->walkthrough(guided);
+    guided.awaitView("bg1");
     EXPECT_FALSE(at("options").shown());
     guided.await("the end screen", [this] { return session->screen() == "escapepage"; });
 

@@ -125,10 +125,29 @@ runs_installed_from_another_folder() {
 runs_the_remote_level_once_installed() {
     local prefix="$work/100% of a #prefix"
     cmake --install "$build" --prefix "$prefix" --strip >/dev/null
-    cp "$build/playtest" "$prefix/bin"
+    rehearse <<'END'
+wait 8000
+shot title.png
+look
+press play_btn
+wait 2000
+shot levels.png
+look
+press levl15
+wait 10
+shot booth.png
+look
+END
+    [[ $(tail -n 1 "$work/rehearsal" | jq -r .view) == bg1 ]] || fail "the rehearsal did not reach the ticket booth"
+
+    start_display
     cd /
-    printf 'wait 10\nlook\n' | "$prefix/bin/playtest" --level 15 >"$work/answers"
-    [[ $(tail -n 1 "$work/answers" | jq -r .view) == bg1 ]] || fail "the ticket booth did not start"
+    start_game "$prefix/bin/mirthwick"
+    await_picture title
+    click play_btn
+    await_picture levels
+    click levl15
+    await_picture booth
 }
 
 "$case"
