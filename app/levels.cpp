@@ -1,6 +1,7 @@
 #include "app/levels.h"
 
 #include "levels/level07/level7.h"
+#include "levels/level14/level14.h"
 
 #include <array>
 
@@ -9,6 +10,7 @@ namespace app {
 std::span<const shell::LevelEntry> builtInLevels() {
     static constexpr std::array entries{
         shell::LevelEntry{7, engine::make<levels::level7>},
+        shell::LevelEntry{14, engine::make<levels::level14>},
     };
     return entries;
 }

@@ -5,11 +5,13 @@
 namespace walk {
 
 Guide guideToLevel7();
+Guide guideToLevel14();
 Guide guideToLevel15();
 
 std::span<const Guide> guides() {
     static const std::vector<Guide> all{
         guideToLevel7(),
+        guideToLevel14(),
         guideToLevel15(),
     };
     return all;
