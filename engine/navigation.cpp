@@ -49,6 +49,7 @@ void Level::hitfun(const View& view, const std::string& path) {
     if (exit->isHotspot) {
         for (const Action& hook : onHotspot_) hook();
     }
+    if (exit->way.dropsSelection) inventory_.deselect();
     go(exit->to);
 }
 

@@ -16,6 +16,8 @@ struct Way {
     When when;
     // The clip is hidden if this holds as the view is entered.
     When until = never();
+    // Taking it drops the selection, and leaves the glows as they are.
+    bool dropsSelection = false;
 };
 
 class View {
