@@ -3,6 +3,8 @@
 
 #include "puzzles/puzzle.h"
 
+#include <optional>
+
 namespace puzzles {
 
 struct TileSwap {
@@ -18,6 +20,8 @@ struct TileSwap {
     Duration startDelay{};
     // Between a press and the look at the board that follows it.
     Duration testDelay{};
+    // Marks the first tile of a pair until the second is pressed.
+    std::optional<stage::Glow> heldGlow;
     Success success;
 };
 
