@@ -116,11 +116,13 @@ void Player::swapTiles(std::string_view pieces, const std::vector<int>& frames) 
     awaitReach(nth(pieces, 0));
     bool swapped = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (clip(nth(pieces, i)).frame() == frames[i]) continue;
         for (std::size_t other = i + 1; other < frames.size(); ++other) {
             if (clip(nth(pieces, other)).frame() != frames[i]) continue;
             press(nth(pieces, i));
             press(nth(pieces, other));
             swapped = true;
+            break;
         }
     }
     if (!swapped) press(nth(pieces, 0));
