@@ -1,5 +1,6 @@
 #include "app/levels.h"
 
+#include "levels/level01/level1.h"
 #include "levels/level07/level7.h"
 #include "levels/level14/level14.h"
 
@@ -9,6 +10,7 @@ namespace app {
 
 std::span<const shell::LevelEntry> builtInLevels() {
     static constexpr std::array entries{
+        shell::LevelEntry{1, engine::make<levels::level1>},
         shell::LevelEntry{7, engine::make<levels::level7>},
         shell::LevelEntry{14, engine::make<levels::level14>},
     };

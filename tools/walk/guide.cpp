@@ -4,12 +4,14 @@
 
 namespace walk {
 
+Guide guideToLevel1();
 Guide guideToLevel7();
 Guide guideToLevel14();
 Guide guideToLevel15();
 
 std::span<const Guide> guides() {
     static const std::vector<Guide> all{
+        guideToLevel1(),
         guideToLevel7(),
         guideToLevel14(),
         guideToLevel15(),

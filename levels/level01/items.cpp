@@ -1,0 +1,34 @@
+// What the close-ups hold, and the items that work alone. Those that fill slots are in slots.cpp.
+#include "levels/level01/level1.h"
+
+#include "puzzles/balloon_chain.h"
+
+namespace levels {
+
+using namespace engine;
+
+void level1::declareItems() {
+    closeUp(sleeve, {.panel = 1, .icon = {{2, h1h}}, .spentOnce = taken(record)});
+    prop("panel1_mc.disk").press("", {.on = 1, .sets = h1h}, goTo(2));
+    use(record, {.target = "gramph.gramph", .sets = recordOn}, goTo(2));
+
+    closeUp(music, {.panel = 2, .icon = {{2, h4h}}});
+    prop("panel2_mc.clue1").press("", {.on = 1, .sets = h4h}, goTo(2));
+
+    use(bulb, {.target = "stand2", .sets = footlightLit}, [this] {
+        clip("stand2").go(2);
+        after(300ms, [this] { go("pg2"); });
+    });
+
+    const auto showProgress = [this](const Clip& panel) {
+        puzzles::copyBalloons(panel["balloons"], inventory().icon(balloons)["obj11"]);
+    };
+    closeUp(balloons, {.panel = 3, .spentOnce = taken(postcard), .onClose = showProgress});
+    prop("panel3_mc.balloons").onAppear(puzzles::balloonChain({"ora", "blu", "gre", "yel"}));
+
+    closeUp(postcard, {.panel = 4});
+
+    use(key, {.target = "drdr.dr1", .sets = doorUnlocked}, goTo(2));
+}
+
+} // namespace levels
