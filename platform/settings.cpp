@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "platform/ad_unit.h"
+#include "platform/browser.h"
 #include "platform/toml_file.h"
 
 #include <algorithm>
@@ -26,10 +27,8 @@ bool isUnbroken(std::string_view text) {
     return !text.empty() && std::ranges::none_of(text, [](char c) { return c == ' ' || isControl(c); });
 }
 
-bool isWebAddress(std::string_view text) {
-    const std::string lower = lowerCase(text);
-    if (!lower.starts_with("http://") && !lower.starts_with("https://")) return false;
-    return isUnbroken(text.substr(text.find("//") + 2));
+bool isLink(std::string_view text) {
+    return isWebAddress(text) && isUnbroken(text);
 }
 
 constexpr std::string_view fileScheme = "file:";
@@ -63,8 +62,8 @@ struct Form {
 };
 
 constexpr Form unit{[](std::string_view text) { return AdUnit::parse(text).has_value(); }, "a \"scene/clip\" name"};
-constexpr Form address{isWebAddress, "an http or https address"};
-constexpr Form source{[](std::string_view text) { return isWebAddress(text) || isFileAddress(text); },
+constexpr Form address{isLink, "an http or https address"};
+constexpr Form source{[](std::string_view text) { return isLink(text) || isFileAddress(text); },
                       "an http, https or file address"};
 constexpr Form digest{isDigest, "64 hexadecimal digits"};
 

@@ -1,28 +1,15 @@
 #include "platform/device/system_browser.h"
 
 #include <spawn.h>
-#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iostream>
 #include <thread>
 
 namespace platform {
-namespace {
-
-bool isWebAddress(const std::string& address) {
-    const auto hasScheme = [&](std::string_view scheme) {
-        return address.size() > scheme.size() && strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
-    };
-    const auto isControl = [](unsigned char c) { return c < ' '; };
-    return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(address, isControl);
-}
-
-} // namespace
 
 // SDL_OpenURL will not do: it waits for the opener, which may last as long as the browser.
 void SystemBrowser::open(const std::string& address) {
