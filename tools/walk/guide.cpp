@@ -5,6 +5,7 @@
 namespace walk {
 
 Guide guideToLevel1();
+Guide guideToLevel2();
 Guide guideToLevel7();
 Guide guideToLevel14();
 Guide guideToLevel15();
@@ -12,6 +13,7 @@ Guide guideToLevel15();
 std::span<const Guide> guides() {
     static const std::vector<Guide> all{
         guideToLevel1(),
+        guideToLevel2(),
         guideToLevel7(),
         guideToLevel14(),
         guideToLevel15(),

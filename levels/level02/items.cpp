@@ -1,0 +1,71 @@
+// The items that have a close-up: those that hold another item, and those that show a clue.
+#include "levels/level02/level2.h"
+
+#include "engine/names.h"
+#include "puzzles/tilt_step.h"
+
+namespace levels {
+
+using namespace engine;
+
+When level2::reached(std::string path, int frame) const {
+    return [this, path = std::move(path), frame] { return clip(path).frame() >= frame; };
+}
+
+void level2::declareContainers() {
+    closeUp(doll, {.panel = 1, .icon = {{2, reached("panel1_mc.doll", 2)}}, .spentOnce = taken(key)});
+    prop("panel1_mc.doll").press("ehit", goTo(2));
+
+    closeUp(parcel, {.panel = 3, .icon = {{2, ribbonCut}, {5, reached("panel3_mc.td", 4)}}, .spentOnce = taken(boot)});
+    use(scissors, {.target = 5, .sets = ribbonCut}, goTo(2));
+    prop("panel3_mc.td").runs(2, 4, 80ms);
+
+    const puzzles::TiltStep tipping{.clip = "panel4_mc.obj10", .first = 2, .last = 5, .eitherWay = true};
+    closeUp(boot, {.panel = 4,
+                   .icon = {{6, reached("panel4_mc.obj10", 6)}},
+                   .spentOnce = taken(cork),
+                   .onTilt = tiltStep(*this, tipping)});
+    prop("panel4_mc.obj10").press("shoehit", goTo(2)).press("shoehit2", goTo(6));
+
+    closeUp(book, {.panel = 8, .icon = {{3, reached("panel8_mc.book", 3)}}, .spentOnce = taken(purse)});
+    prop("panel8_mc.book").press("bookhit", goTo(2)).runs(2, 3, 100ms);
+
+    closeUp(purse, {.panel = 9, .icon = {{2, reached("panel9_mc.purse", 2)}}, .spentOnce = taken(banknote)});
+    prop("panel9_mc.purse").press("prhit", goTo(2));
+
+    closeUp(matchbox, {.panel = 11, .icon = {{2, reached("panel11_mc.matchbox", 2)}}, .spentOnce = taken(match)});
+    prop("panel11_mc.matchbox").press("gun2hit", goTo(2));
+
+    closeUp(stable, {.panel = 12, .spentOnce = taken(horse)});
+}
+
+void level2::declareClues() {
+    closeUp(ticket, {.panel = 2, .onClose = [this] { inventory().icon(ticket)["kae"].go(ph2 ? 2 : 1); }});
+    prop("panel2_mc.ticket").press("cluehit", {.sets = ph2}, goTo(2));
+
+    closeUp(popgun,
+            {.panel = 5, .onClose = [this](const Clip& panel) { inventory().icon(popgun).go(panel["gun"].frame()); }});
+    use(cork, {.target = 9, .sets = gunCorked}, goTo(2));
+    prop("panel5_mc.gun").runs(2, 6, 100ms).press("m_hit", nextFrame());
+
+    closeUp(token, {.panel = 7, .icon = {{2, reached("panel7_mc.token", 2)}}});
+    prop("panel7_mc.token").press("paperhit", goTo(2));
+
+    closeUp(banknote, {.panel = 10, .icon = {{2, reached("panel10_mc", 2)}}});
+    prop("panel10_mc").press("moneyhit", goTo(2));
+
+    // A treat is found when its icon first shows it. `face` is where the mouse's dials have that treat.
+    struct Treat {
+        Item item;
+        int iconFrame;
+        int face;
+    };
+    for (const Treat treat : {Treat{token, 2, 1}, Treat{popgun, 6, 2}, Treat{banknote, 2, 3}}) {
+        prop(numbered("inventory.obj#", treat.item.number)).at(treat.iconFrame, [this, treat](const Clip& icon) {
+            pusharr.find(treat.face);
+            icon["numc"].go(pusharr.rank(treat.face));
+        });
+    }
+}
+
+} // namespace levels

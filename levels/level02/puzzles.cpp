@@ -1,0 +1,61 @@
+// The four locks, and what each opens.
+#include "levels/level02/level2.h"
+
+#include "puzzles/dial_lock.h"
+#include "puzzles/press_sequence.h"
+
+namespace levels {
+
+using namespace puzzles;
+
+void level2::declarePuzzles() {
+    constexpr Duration startDelay = 1s;
+    const auto swingOpen = [this](const char* path) { return [this, path] { clip(path).go(2); }; };
+
+    const Success cupboard{.delay = 0ms, .opens = cupboardOpen, .spends = {ticket}, .then = swingOpen("green")};
+    prop("diff1").onAppear(
+        dialLock(*this, {.solution = {2, 1, 3}, .needs = ph2, .startDelay = startDelay, .success = cupboard}));
+    prop("green").shows(2, cupboardOpen);
+
+    const Success safe{.delay = 200ms, .opens = safeOpen, .leadsTo = "s5"};
+    prop("diff2").onAppear(dialLock(
+        *this, {.stem = "m", .solution = {4}, .needs = theatreLit, .startDelay = startDelay, .success = safe}));
+    prop("teddytable.roundpuzz").shows(2, safeOpen);
+
+    const DialLock mouseLock{.stem = "q",
+                             .solution = std::vector<int>(3),
+                             .foundOrder = &pusharr,
+                             .startDelay = startDelay,
+                             .success = {.delay = 100ms,
+                                         .opens = mouseHouseOpen,
+                                         .spends = {popgun, token, banknote},
+                                         .then = swingOpen("mouse1.mouse2")}};
+    prop("diff3").onAppear(dialLock(*this, mouseLock));
+    prop("mouse1.mouse2").shows(2, mouseHouseOpen);
+
+    // The chest's chime. The crank stays in the bar until the tune is played back, so it can be heard again.
+    const PressSequence tune{
+        .buttons = "numhit",
+        .lights = "boom",
+        .order = {2, 4, 1, 3},
+        .needs = th2,
+        .resetDelay = 200ms,
+        .litGlows = true,
+        .success = {.delay = 0ms, .opens = chestOpen, .spends = {crank}, .leadsTo = "s13", .ad = false}};
+    const auto offerSocket = [this] { clip("redpuzz.hitobj10").show(inventory().selected() == crank); };
+    onSelect([offerSocket](Item) { offerSocket(); });
+    use(crank, {.target = 10, .spends = engine::Spend::Nothing}, engine::goTo(2));
+    prop("redpuzz")
+        .at(1, pressSequence(*this, tune))
+        .at(1, offerSocket)
+        .runs(2, 6, 400ms)
+        .blocks(engine::Block::Back, 2, 5)
+        .sets(6, th2)
+        .at(6, [this](const Clip& chime) {
+            inventory().deselect();
+            chime.step(400ms, [chime] { chime.go(1); });
+        });
+    prop("redbox").shows(2, chestOpen);
+}
+
+} // namespace levels
