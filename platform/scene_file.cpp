@@ -24,7 +24,7 @@ static_assert(std::endian::native == std::endian::little, "the header is written
 // A file is this header, the tree as CBOR, and the WebP bytes of each picture in turn.
 struct Header {
     std::array<char, 8> magic{'M', 'W', 'S', 'C', 'E', 'N', 'E', '\n'};
-    std::uint32_t version = 1;
+    std::uint32_t version = 2;
     std::uint32_t checksum = 0; // of all that follows the header
     std::uint64_t treeSize = 0;
 };

@@ -28,7 +28,7 @@ struct Picture {
     int width = 0;        // pixels
     int height = 0;
     bool opaque = false;
-    std::span<const std::byte> webp;
+    std::span<const std::byte> webp; // one file for each band of its rows
 };
 
 // The characters that a text field can show.

@@ -1,9 +1,10 @@
 // The bake, from SVG in a folder to a scene's tree and pixels.
+#include "platform/screen/bands.h"
+#include "platform/screen/bitmap.h"
 #include "tools/bake/bake.h"
 #include "tools/bake/files.h"
 
 #include <gmock/gmock.h>
-#include <webp/decode.h>
 
 #include <algorithm>
 #include <array>
@@ -78,16 +79,15 @@ protected:
         return baked.scene.pictures.at(static_cast<std::size_t>(node.picture));
     }
 
-    // At a point of the picture's parent.
+    // Premultiplied, at a point of the picture's parent.
     Rgba colourAt(const Node& node, Point point) const {
         const stage::Picture& picture = pictureOf(node);
-        const auto width = static_cast<std::size_t>(picture.width);
-        std::vector<std::uint8_t> rgba(width * static_cast<std::size_t>(picture.height) * 4);
-        WebPDecodeRGBAInto(reinterpret_cast<const std::uint8_t*>(picture.webp.data()), picture.webp.size(), rgba.data(),
-                           rgba.size(), picture.width * 4);
+        const platform::Layer layer{.recipe = {.inner = {picture.width, picture.height}}, .picture = &picture};
+        const auto bitmaps = platform::makeBitmaps({&layer, 1});
         const Point pixel = placed(node).inverse().apply(point);
-        const std::size_t at = static_cast<std::size_t>(pixel.y) * width + static_cast<std::size_t>(pixel.x);
-        return {rgba.at(at * 4), rgba.at(at * 4 + 1), rgba.at(at * 4 + 2), rgba.at(at * 4 + 3)};
+        const std::uint32_t argb = bitmaps->front().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        const auto byte = [argb](int shift) { return static_cast<int>(argb >> shift & 0xFF); };
+        return {byte(16), byte(8), byte(0), byte(24)};
     }
 
     const std::filesystem::path folder = testing::TempDir() + "bake-" + std::to_string(std::random_device{}());
@@ -139,11 +139,13 @@ TEST_F(Bake, WhatAViewLacksLeavesOnlyItsNames) {
           <g m:name="comer" m:frames="9"><rect m:keys="1; 9 x=-100" x="150" width="10" height="10"/></g>
           <rect m:name="hit" m:area="" m:in="near" width="64" height="64"/>
           <g m:name="timer" m:frames="30"/>
+          <rect m:name="slid" m:moves="" x="150" width="10" height="10"/>
         </g></defs>
         <svg m:view="wide" width="200" height="100"><use href="#room"/></svg>
         <svg m:view="near" width="100" height="100"><use href="#room"/></svg>
-        <rect m:name="back" m:not-in="wide" width="10" height="10"/>)");
-    EXPECT_THAT(root.labels, ElementsAre("wide", "near"));
+        <g m:view="menu"><rect m:name="curtain" m:moves="" y="-50" width="10" height="10"/></g>
+        <rect m:name="back" m:not-in="wide menu" width="10" height="10"/>)");
+    EXPECT_THAT(root.labels, ElementsAre("wide", "near", "menu"));
     const auto framesOf = [&](const char* name) {
         return std::array{clipOf(root, name, 0).on.to_ulong(), clipOf(root, name, 1).on.to_ulong()};
     };
@@ -151,6 +153,8 @@ TEST_F(Bake, WhatAViewLacksLeavesOnlyItsNames) {
     EXPECT_THAT(framesOf("comer"), ElementsAre(0b01, 0b10));
     EXPECT_THAT(framesOf("hit"), ElementsAre(0, 0b10));
     EXPECT_THAT(framesOf("timer"), ElementsAre(0b01, 0b10));
+    EXPECT_THAT(framesOf("slid"), ElementsAre(0b01, 0));
+    EXPECT_EQ(clipOf(root, "curtain").children.size(), 1);
     EXPECT_EQ(clipOf(root, "back").on, FrameSet(0b10));
     EXPECT_TRUE(clipOf(clipOf(root, "far", 1), "knob").children.empty());
     EXPECT_THAT(boxOf(clipOf(root, "comer", 1).children.at(0), 9), IsBox(Rect{50, 0, 10, 10}));
@@ -166,6 +170,20 @@ TEST_F(Bake, OnlyStillPicturesAreCutToTheCamera) {
     for (const char* name : {"slid", "reel", "panel"})
         EXPECT_THAT(boxOf(clipOf(root, name).children.at(0)), IsBox(Rect{-20, 0, 200, 10})) << name;
     EXPECT_EQ(baked.scene.pictures.size(), 2) << "equal pictures are stored once";
+}
+
+TEST_F(Bake, ALargePictureIsStoredInBandsThatComeTogetherAtAnySize) {
+    const Node& sheet = bakeRoot(R"(<rect width="900" height="350" fill="#f00"/>
+        <rect y="350" width="900" height="351" fill="#00f" opacity=".25"/>)")
+                            .children.at(0);
+    const stage::Picture& picture = pictureOf(sheet);
+    EXPECT_GT(platform::bandsOf(picture).size(), 2);
+    EXPECT_THAT(colourAt(sheet, {450, 340}), IsColour(red));
+    EXPECT_THAT(colourAt(sheet, {450, 690}), IsColour(Rgba{0, 0, 64, 64}));
+
+    const platform::Layer shrunk{.recipe = {.inner = {84, 66}, .margin = 1}, .picture = &picture};
+    const auto bitmaps = platform::makeBitmaps({&shrunk, 1});
+    for (int y = 1; y <= 66; ++y) EXPECT_NEAR(bitmaps->front().at(40, y) >> 24, y <= 33 ? 255 : 64, 60) << y;
 }
 
 TEST_F(Bake, HairlinesAreNotCutOff) {

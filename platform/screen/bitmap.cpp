@@ -1,5 +1,7 @@
 #include "platform/screen/bitmap.h"
 
+#include "platform/screen/bands.h"
+
 #include <webp/decode.h>
 
 #include <algorithm>
@@ -16,24 +18,25 @@ static_assert(std::endian::native == std::endian::little, "WebP's byte order BGR
 // Fewer pixels than this are decoded sooner than a thread starts.
 constexpr std::size_t pixelsPerThread = 40'000;
 
-bool decode(const stage::Picture& picture, const Recipe& recipe, Bitmap& bitmap) {
+// Into the band's own rows of the bitmap.
+bool decode(const Band& band, const Layer& layer, const Bitmap& bitmap) {
+    const Recipe& recipe = layer.recipe;
+    const auto shrunk = [&](int row) { return row * recipe.inner.height / layer.picture->height; };
+    const int top = shrunk(band.top);
+    const Size size{recipe.inner.width, shrunk(band.top + band.rows) - top};
+    if (size.height == 0) return true;
+
     WebPDecoderConfig config;
     if (WebPInitDecoderConfig(&config) == 0) return false;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.webp.data());
-    if (WebPGetFeatures(bytes, picture.webp.size(), &config.input) != VP8_STATUS_OK) return false;
-    const Size stored{config.input.width, config.input.height};
-    if (stored != Size{picture.width, picture.height}) return false;
+    config.options.use_scaling = size != Size{layer.picture->width, band.rows} ? 1 : 0;
+    config.options.scaled_width = size.width;
+    config.options.scaled_height = size.height;
 
-    config.options.use_scaling = recipe.inner != stored ? 1 : 0;
-    config.options.scaled_width = recipe.inner.width;
-    config.options.scaled_height = recipe.inner.height;
-
-    if (recipe.margin > 0) std::ranges::fill(bitmap.pixels(), 0);
-    const std::span inside(&bitmap.at(recipe.margin, recipe.margin), std::to_address(bitmap.pixels().end()));
+    const std::span inside(&bitmap.at(recipe.margin, recipe.margin + top), std::to_address(bitmap.pixels().end()));
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(inside.data()), bitmap.pitch(), inside.size_bytes()};
-    return WebPDecode(bytes, picture.webp.size(), &config) == VP8_STATUS_OK;
+    return WebPDecode(band.webp.data(), band.webp.size(), &config) == VP8_STATUS_OK;
 }
 
 std::uint32_t tinted(std::uint32_t colour, float alpha) {
@@ -83,37 +86,46 @@ void drawStroke(Bitmap& bitmap, const Recipe& recipe) {
     }
 }
 
-bool fill(Bitmap& bitmap, const Layer& layer) {
-    if (layer.recipe.kind == Recipe::Kind::Stroke) {
-        drawStroke(bitmap, layer.recipe);
-        return true;
-    }
-    if (!decode(*layer.picture, layer.recipe, bitmap)) return false;
-    if (layer.recipe.kind == Recipe::Kind::Halo) turnIntoHalo(bitmap, layer.recipe);
-    return true;
+template <typename Job>
+void inParallel(std::size_t jobs, std::size_t pixels, const Job& job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs; i = next++) job(i);
+    };
+    const std::size_t cores = std::thread::hardware_concurrency();
+    std::vector<std::jthread> others;
+    while (others.size() + 1 < std::min({cores, jobs, pixels / pixelsPerThread})) others.emplace_back(work);
+    work();
 }
 
 } // namespace
 
 Result<std::vector<Bitmap>> makeBitmaps(std::span<const Layer> layers) {
+    const Failure damage{"the art is damaged: a picture cannot be decoded"};
     std::vector<Bitmap> bitmaps;
+    std::vector<std::pair<Band, std::size_t>> bands; // each with the index of its layer
     std::size_t pixels = 0;
-    for (const Layer& layer : layers) pixels += bitmaps.emplace_back(layer.recipe.size()).pixels().size();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Recipe& recipe = layers[i].recipe;
+        pixels += bitmaps.emplace_back(recipe.size()).pixels().size();
+        if (recipe.margin > 0) std::ranges::fill(bitmaps[i].pixels(), 0);
+        if (recipe.kind == Recipe::Kind::Stroke) continue;
+        const std::vector<Band> own = bandsOf(*layers[i].picture);
+        if (own.empty()) return damage;
+        for (const Band& band : own) bands.emplace_back(band, i);
+    }
 
-    std::atomic<std::size_t> next = 0;
     std::atomic<bool> damaged = false;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < layers.size(); i = next++) {
-            if (!fill(bitmaps[i], layers[i])) damaged = true;
-        }
-    };
-    const std::size_t cores = std::thread::hardware_concurrency();
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min({cores, layers.size(), pixels / pixelsPerThread})) others.emplace_back(work);
-    work();
-    others.clear();
+    inParallel(bands.size(), pixels, [&](std::size_t job) {
+        const auto& [band, i] = bands[job];
+        if (!decode(band, layers[i], bitmaps[i])) damaged = true;
+    });
+    if (damaged) return damage;
 
-    if (damaged) return Failure{"the art is damaged: a picture cannot be decoded"};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].recipe.kind == Recipe::Kind::Stroke) drawStroke(bitmaps[i], layers[i].recipe);
+        if (layers[i].recipe.kind == Recipe::Kind::Halo) turnIntoHalo(bitmaps[i], layers[i].recipe);
+    }
     return bitmaps;
 }
 

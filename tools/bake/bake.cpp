@@ -52,7 +52,7 @@ void dropClipsOutOfSight(Outline& outline) {
         const bool inSight = occupant.areaInSight ||
                              std::ranges::any_of(layers, [](const Layer& it) { return it.sight.shows(it.bounds); });
         const bool bare = !occupant.hasArea && std::ranges::all_of(layers, &stage::Rect::empty, &Layer::bounds);
-        if (inSight || bare) continue;
+        if (inSight || bare || occupant.inTheWings) continue;
         leaveOnlyNames(outline.root.children[occupant.child]);
         for (Layer& layer : layers) layer.limit = {};
     }

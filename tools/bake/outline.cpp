@@ -35,6 +35,7 @@ struct Context {
     bool lentToClip = false; // that use is a clip, or is lent to one in turn
     int view = 0;
     bool absent = false; // only names are kept
+    bool inCamera = false;
     bool moving = false;
     bool movedByCode = false;
     bool light = false;
@@ -133,7 +134,12 @@ void Walker::visit(Element element, Context context) {
 
     const bool isClip = !element.attribute("m:name").empty();
     const bool isOccupant = isClip && atRoot(context) && context.view != 0;
-    if (isOccupant) outline_.occupants.push_back({outline_.root.children.size(), outline_.layers.size()});
+    if (isOccupant) {
+        // What a camera misses is a far part of the room, which would be huge and is never moved into the picture.
+        outline_.occupants.push_back({.child = outline_.root.children.size(),
+                                      .firstLayer = outline_.layers.size(),
+                                      .inTheWings = element.attribute("m:moves") && !context.inCamera});
+    }
     if (isClip) enterClip(element, context);
     if (element.attribute("m:moves") || element.attribute("m:window")) {
         context.movedByCode = true;
@@ -230,6 +236,7 @@ void Walker::visitContent(Element element, Context context) {
         context.wrap(camera.wrapper());
         context.local = context.local * camera.inward;
         context.viewBox = camera.viewBox;
+        context.inCamera = true;
     }
     context.use = isUse ? element : Element{};
     context.lentToClip = isUse && (context.lentToClip || element.attribute("m:name"));

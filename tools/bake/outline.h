@@ -35,6 +35,7 @@ struct Occupant {
     std::size_t child = 0; // of the root
     std::size_t firstLayer = 0;
     std::size_t endLayer = 0;
+    bool inTheWings = false; // it waits for code to move it in, so it stays
     bool hasArea = false;
     bool areaInSight = false;
 };

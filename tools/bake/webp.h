@@ -1,4 +1,4 @@
-// Compresses a finished picture.
+// Compresses a finished picture: a large one as several files, band after band of its rows.
 #pragma once
 
 #include "tools/bake/raster.h"
