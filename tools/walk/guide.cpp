@@ -6,6 +6,7 @@ namespace walk {
 
 Guide guideToLevel1();
 Guide guideToLevel2();
+Guide guideToLevel4();
 Guide guideToLevel7();
 Guide guideToLevel14();
 Guide guideToLevel15();
@@ -14,6 +15,7 @@ std::span<const Guide> guides() {
     static const std::vector<Guide> all{
         guideToLevel1(),
         guideToLevel2(),
+        guideToLevel4(),
         guideToLevel7(),
         guideToLevel14(),
         guideToLevel15(),

@@ -1,0 +1,78 @@
+// The furniture that moves, and what it shows from the flags.
+#include "levels/level04/level4.h"
+
+namespace levels {
+
+using namespace engine;
+
+void level4::declareProps() {
+    // The hatbox, the portrait, and the coat's pocket.
+    prop("music1")
+        .shows(2, hatboxUnstrapped)
+        .shows(4, hatboxOpen)
+        .click("zs1", {.on = 1, .sets = hatboxUnstrapped}, goTo(2))
+        .click("zs2", {.on = 2, .sets = hatboxOpen}, goTo(3))
+        .runs(3, 4, beat);
+    prop("frame").shows(2, portraitAside).click("zs34", {.on = 1, .sets = portraitAside}, goTo(2));
+    prop("color").shows(2, pocketPicked);
+    prop("zss51").click("", {.sets = pocketPicked}, [this] {
+        clip("color").go(2);
+        give(playbill);
+    });
+
+    // The bureau's drawer and cupboard, and the gramophone on top.
+    prop("cup4").shows(3, drawerUnlocked).runs(2, 3, beat);
+    prop("cup").shows(2, cupboardOpen);
+    prop("gramph1").shows(3, firstRecordPlayed).shows(4, taken(roundMedal)).runs(2, 3, beat);
+    prop("gramph1").shows(6, secondRecordPlayed).shows(7, taken(diamondMedal)).runs(5, 6, beat);
+    prop("gramph1").shows(9, thirdRecordPlayed).runs(8, 9, beat);
+
+    // The safe, the flap over its lock, and the clock.
+    prop("music").shows(3, safeOpen).runs(2, 3, beat);
+    prop("atg_477").click("zs323", {.on = 1}, goTo(2));
+    prop("cloc").shows(2, clockOpen);
+
+    // The dresser's carousel and casket.
+    prop("cup1").shows(2, candlesLit);
+    prop("cup7").shows(2, ballsBalanced());
+
+    // The sideboard's ice box and drawer.
+    prop("cup3")
+        .shows(2, iceBoxOpen)
+        .shows(6, iceMelted)
+        .click("zs3", {.on = 1, .sets = iceBoxOpen}, goTo(2))
+        .runs(3, 6, beat);
+    prop("cup6").shows(2, ringFilled());
+
+    prop("cake").shows(8, cakeCut).runs(2, 8, beat).blocks(Block::Room, 2, 6);
+
+    prop("fdoor")
+        .shows(5, doorUnlocked)
+        .runs(2, 5, beat)
+        .blocks(Block::Room, 2, 4)
+        .click("zss12", {.on = 5, .sets = steppedOut}, goTo(6))
+        .at(6, [this](const Clip& door) { door.step(beat, [this] { go("bg1"); }); });
+}
+
+// `tv` is the toy theatre's curtain, and `place` the cannon act behind it.
+void level4::declareTheatre() {
+    prop("tv").in({"bg1", "zoom13"}).shows(4, curtainUp);
+    prop("tv")
+        .in({"zoom11"})
+        .shows(3, curtainUp)
+        .shows(4, cannonFired)
+        .runs(2, 3, beat)
+        .runs(3, 4, beat)
+        .blocks(Block::Room, 2, 3);
+
+    prop("place").click("zss53", leadTo("zoom14"));
+    prop("place").in({"bg1", "zoom11"}).shows(5, cannonFired);
+    prop("place")
+        .in({"zoom13"})
+        .shows(6, cannonFired)
+        .runs(2, 5, beat)
+        .blocks(Block::Room, 2, 3)
+        .at(5, [this](const Clip& act) { act.step(beat, [this] { go("zoom14"); }); });
+}
+
+} // namespace levels

@@ -1,0 +1,93 @@
+// The three dial locks, the clock, and the three groups of slots.
+#include "levels/level04/level4.h"
+
+#include "engine/names.h"
+#include "puzzles/clock_hands.h"
+#include "puzzles/dial_lock.h"
+#include "puzzles/slot_fill.h"
+
+namespace levels {
+
+using namespace engine;
+using namespace puzzles;
+
+namespace {
+
+constexpr Duration dialsWake = 100ms;
+constexpr Duration screwDrops = 200ms;
+
+} // namespace
+
+void level4::declarePuzzles() {
+    const DialLock soll1{.solution = {3, 2, 1},
+                         .needs = all(taken(diamondMedal), taken(shieldMedal), taken(roundMedal)),
+                         .startDelay = dialsWake,
+                         .success = {.opens = cupboardOpen,
+                                     .spends = {diamondMedal, shieldMedal, roundMedal},
+                                     .leadsTo = "zoom2",
+                                     .droppedOnLeaving = true}};
+    prop("cup.puz").onAppear(dialLock(*this, soll1));
+
+    const DialLock soll2{
+        .solution = {4, 1, 5, 6, 2, 3},
+        .needs = scrollUnrolled,
+        .startDelay = dialsWake,
+        .success = {.opens = safeOpen, .spends = {scroll}, .leadsTo = "zoom5", .droppedOnLeaving = true}};
+    prop("soll2").onAppear(dialLock(*this, soll2));
+
+    // The short hand is drawn pointing down, away from its mark.
+    const ClockHands soll4{.smallOffset = -90,
+                           .needs = taken(watch),
+                           .success = {.delay = 0ms, .opens = clockOpen, .spends = {watch}, .leadsTo = "zoom8"}};
+    prop("soll4").onAppear(clockHands(*this, soll4));
+
+    // The carousel's candles are one dial: each press lights another.
+    const DialLock candles{
+        .stem = "l",
+        .solution = {4},
+        .turnsOnce = taken(matches),
+        .wrapsTo = 2,
+        .success = {.opens = candlesLit, .spends = {matches}, .then = goTo(2), .ad = false, .droppedOnLeaving = true}};
+    prop("cup1").in({"zoom15"}).onAppear(dialLock(*this, candles));
+}
+
+void level4::declareSlots() {
+    // The screwdriver is away from the bar while it draws a screw.
+    SlotFill cage{
+        .spends = Spend::Icon,
+        .success = {.delay = 0ms, .spends = {screwdriver}, .then = [this] { clip("grille").go(2); }, .ad = false}};
+    for (int screw = 1; screw <= 4; ++screw) {
+        const int target = 7 + screw;
+        bool& drawn = used.at(static_cast<std::size_t>(target));
+        const std::string holder = numbered("bo#", screw);
+        const std::string head = numbered("s#", screw);
+        cage.slots.push_back({target, {screwdriver}, drawn, {holder}, screw == 4 ? 4 : 2});
+        prop(head).hiddenOnce(drawn);
+        prop(holder).shows(5, drawn).runs(2, 3, beat).at(3, nextFrame()).runs(4, 5, screwDrops).at(5, [this, head] {
+            inventory().showIcon(screwdriver, true);
+            clip(head).hide();
+        });
+    }
+    prop("grille").shows(2, cageUnscrewed());
+    slotFill(*this, cage);
+
+    const auto ringComplete = [this](const Clip& lastTub) {
+        if (lastTub.name() != "ba2") interAdFun();
+        after(beat, [this] { go("zoom20"); });
+    };
+    slotFill(*this, {.slots = {{12, {horse}, used[12], {"ba1"}},
+                               {13, {elephant}, used[13], {"ba2"}},
+                               {14, {lion}, used[14], {"ba3"}}},
+                     .needs = playbillUnfolded,
+                     .success = {.delay = 0ms, .spends = {playbill}, .then = ringComplete, .ad = false}});
+
+    slotFill(*this, {.slots = {{15, {balls}, used[15], {"cup7.e1"}},
+                               {16, {balls}, used[16], {"cup7.e2"}},
+                               {17, {balls}, used[17], {"cup7.e3"}}},
+                     .needs = ggvarr,
+                     .spends = Spend::Unit,
+                     .hidesTargets = true,
+                     .success = {.leadsTo = "zoom15", .ad = false}});
+}
+
+} // namespace levels

@@ -1,0 +1,58 @@
+#include "levels/level04/level4.h"
+#include "tests/support/in_level.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Level4 = testing_support::InLevel<4>;
+using caravan = levels::level4;
+using testing::Contains;
+
+TEST_F(Level4, ALockLeftBeforeItOpensKeepsItsClueAndCanBeSolvedAgain) {
+    walkUpTo("cup.puz.s2");
+    hasty.press("back_btn");
+    session->wait(1s);
+    EXPECT_FALSE(player.canPress("thing8"));
+    EXPECT_THAT(session->bar(), Contains(caravan::roundMedal.number));
+    player.press("zss1");
+    player.turnDials("cup.puz.s", {3, 2, 1});
+    player.press("thing8");
+}
+
+TEST_F(Level4, TheAlbumsIconShowsTheRecordsLeftInIt) {
+    walkUpTo("thing25"); // the handwheel, which shares its number with the last record, is taken by now
+    player.press("close7_mc");
+    EXPECT_FALSE(player.clip("storagedevice.stobj7.obj7.record25").visible());
+    EXPECT_TRUE(player.clip("storagedevice.stobj7.obj7.record27").visible());
+    player.use(caravan::records, "hitstobj2");
+    EXPECT_EQ(player.clip("gramph1").frame(), 1) << "one record was enough";
+    EXPECT_EQ(player.clip("storagedevice.stobj25.txtt1").text(), "1");
+}
+
+TEST_F(Level4, TheTinIsNotLostByLeavingTheCannonMidShot) {
+    walkUpTo("hitstobj7");
+    session->wait(700ms);
+    player.press("back_btn");
+    EXPECT_TRUE(player.canPress("hit9"));
+    player.pressEach({"zss53", "thing10"});
+}
+
+TEST_F(Level4, TheScrewdriverComesBackIfTheCageIsLeftMidTurn) {
+    walkUpTo("hitstobj8");
+    EXPECT_FALSE(player.clip("storagedevice.stobj18").visible());
+    hasty.pressEach({"back_btn", "hit13"});
+    EXPECT_TRUE(player.clip("storagedevice.stobj18").visible());
+    EXPECT_FALSE(player.canPress("thing15"));
+}
+
+TEST_F(Level4, TheCandlesWaitForTheMatchesAndTheTubsForThePlaybill) {
+    player.press("hit10");
+    player.press("l1", 3);
+    EXPECT_EQ(player.clip("cup1.l1").frame(), 1);
+    player.pressEach({"back_btn", "hit11", "thing14", "back_btn", "hit14", "zss6"});
+    player.use(caravan::horse, "hitstobj12");
+    EXPECT_THAT(session->bar(), Contains(caravan::horse.number));
+}
+
+} // namespace
