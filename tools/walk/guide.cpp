@@ -6,6 +6,7 @@ namespace walk {
 
 Guide guideToLevel1();
 Guide guideToLevel2();
+Guide guideToLevel3();
 Guide guideToLevel4();
 Guide guideToLevel7();
 Guide guideToLevel14();
@@ -15,6 +16,7 @@ std::span<const Guide> guides() {
     static const std::vector<Guide> all{
         guideToLevel1(),
         guideToLevel2(),
+        guideToLevel3(),
         guideToLevel4(),
         guideToLevel7(),
         guideToLevel14(),
