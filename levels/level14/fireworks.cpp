@@ -73,7 +73,7 @@ void level14::declareFireworks() {
     declareFirework({"place16", "zoom35", wheel, 16, used[16], wheelLit, open[12], Spend::Item});
     prop("place16").click("zss1", {.needs = grilleUp}, leadTo("zoom39"));
 
-    // Frame 2 is the winch with its lashing burnt off, and the grille is seen from there as it is turned.
+    // Frame 2 is the winch with its chains off, and the grille is seen from there as it is turned.
     const auto raiseGrille = [this](const Clip& winch) {
         winch.go(3);
         clip("place16.grille").go(2);
