@@ -33,6 +33,8 @@ public:
         return std::nullopt;
     }
 
+    const Layers& madeTextures() const override { return textures_.made(); }
+
 private:
     Result<Texture> upload(const Bitmap& bitmap) const {
         Texture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/result.h"
+#include "platform/screen/layer.h"
 #include "stage/drawing.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@ public:
 
     // `whole` says that the window has lost what it showed.
     [[nodiscard]] virtual std::optional<Failure> show(const stage::Drawing& drawing, bool whole) = 0;
+    // Once something has been shown.
+    virtual const Layers& madeTextures() const = 0;
 };
 
 inline SDL_Rect toSdl(const stage::Rect& pixels) {

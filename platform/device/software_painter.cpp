@@ -37,6 +37,8 @@ public:
         return std::nullopt;
     }
 
+    const Layers& madeTextures() const override { return canvas_->madeTextures(); }
+
 private:
     SDL_Window* window_;
     std::optional<Canvas> canvas_;

@@ -92,6 +92,10 @@ Result<bool> Window::show(stage::Drawing drawing) {
     return true;
 }
 
+const Layers& Window::madeTextures() const {
+    return parts_->painter->madeTextures();
+}
+
 std::chrono::microseconds Window::refreshTime() const {
     SDL_DisplayMode mode{};
     SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(parts_->window.get()), &mode);

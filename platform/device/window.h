@@ -3,6 +3,7 @@
 
 #include "platform/device/event.h"
 #include "platform/result.h"
+#include "platform/screen/layer.h"
 #include "stage/drawing.h"
 
 #include <chrono>
@@ -21,6 +22,8 @@ public:
 
     // Paints the drawing unless the window shows it already, and says whether it did.
     Result<bool> show(stage::Drawing drawing);
+    // The layers for which that painting had to decode or make a texture. Valid as long as the drawing's pictures.
+    const Layers& madeTextures() const;
     // The time from one refresh of the display to the next.
     std::chrono::microseconds refreshTime() const;
 

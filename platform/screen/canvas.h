@@ -22,6 +22,7 @@ public:
 
     // Its alpha means nothing.
     const Bitmap& bitmap() const { return bitmap_; }
+    const Layers& madeTextures() const { return textures_.made(); }
 
 private:
     Bitmap bitmap_;

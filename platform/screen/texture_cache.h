@@ -25,23 +25,25 @@ public:
     // Makes what a frame lacks. The frame's own textures all stay, even beyond the budget.
     [[nodiscard]] std::optional<Failure> prepare(const Layers& layers) {
         ++frame_;
-        Layers lacking;
+        made_.clear();
         std::size_t needed = 0;
         for (const Layer& layer : layers) {
             if (const auto found = entries_.find(layer.recipe); found != entries_.end()) {
                 found->second.lastUse = frame_;
-            } else if (std::ranges::find(lacking, layer.recipe, &Layer::recipe) == lacking.end()) {
-                lacking.push_back(layer);
+            } else if (std::ranges::find(made_, layer.recipe, &Layer::recipe) == made_.end()) {
+                made_.push_back(layer);
                 needed += bytesOf(layer.recipe);
             }
         }
-        if (lacking.empty()) return std::nullopt;
+        if (made_.empty()) return std::nullopt;
         makeRoom(needed);
-        return load(std::move(lacking));
+        return load(made_);
     }
 
     // Of a layer that has been prepared.
     const Texture& operator[](const Layer& layer) const { return entries_.at(layer.recipe).texture; }
+    // The layers whose textures the last frame lacked.
+    const Layers& made() const { return made_; }
 
 private:
     struct Entry {
@@ -78,6 +80,7 @@ private:
     Upload upload_;
     std::size_t budget_;
     std::map<Recipe, Entry> entries_;
+    Layers made_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };

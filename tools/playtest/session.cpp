@@ -52,6 +52,7 @@ platform::Result<std::unique_ptr<Session>> Session::start(Data& data, const Opti
                                  .downloads = options.downloads});
     if (!game) return game.failure();
     session->game_ = std::move(*game);
+    session->driver_ = options.driver;
     return session;
 }
 
@@ -62,25 +63,30 @@ void Session::record(std::string_view command, auto... numbers) {
     script_ += '\n';
 }
 
+void Session::touch(void (stage::Stage::*gesture)(Point), Point finger) {
+    const auto act = [&] { (game_->stage().*gesture)(finger); };
+    driver_ ? driver_->touch(*game_, act) : act();
+}
+
 void Session::down(Point finger) {
     record("down", finger.x, finger.y);
-    game_->stage().down(finger);
+    touch(&stage::Stage::down, finger);
 }
 
 void Session::move(Point finger) {
     record("move", finger.x, finger.y);
-    game_->stage().move(finger);
+    touch(&stage::Stage::move, finger);
 }
 
 void Session::up(Point finger) {
     record("up", finger.x, finger.y);
-    game_->stage().up(finger);
+    touch(&stage::Stage::up, finger);
 }
 
 void Session::tap(Point finger) {
     record("tap", finger.x, finger.y);
-    game_->stage().down(finger);
-    game_->stage().up(finger);
+    touch(&stage::Stage::down, finger);
+    touch(&stage::Stage::up, finger);
 }
 
 std::optional<Failure> Session::press(std::string_view path) {
@@ -96,14 +102,14 @@ std::optional<Failure> Session::press(std::string_view path) {
     if (points.size() > 1) return Failure{"several reachable clips' paths end in " + std::string(path) + ':' + found};
 
     record("press " + std::string(path));
-    game_->stage().down(points.front());
-    game_->stage().up(points.front());
+    touch(&stage::Stage::down, points.front());
+    touch(&stage::Stage::up, points.front());
     return std::nullopt;
 }
 
 void Session::wait(stage::Duration time) {
     record("wait", std::chrono::duration<double, std::milli>(time).count());
-    game_->advance(time);
+    driver_ ? driver_->wait(*game_, time) : game_->advance(time);
 }
 
 void Session::tilt(float g) {

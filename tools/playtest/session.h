@@ -23,11 +23,21 @@ namespace playtest {
 
 // The game's data folder. Any number of sessions on one thread may share it, and each scene is loaded once.
 struct Data {
-    explicit Data(const std::filesystem::path& folder)
-        : folder(folder), scenes(folder, platform::SceneShelf::Keep::ForGood) {}
+    explicit Data(const std::filesystem::path& folder,
+                  platform::SceneShelf::Keep keep = platform::SceneShelf::Keep::ForGood)
+        : folder(folder), scenes(folder, keep) {}
 
     std::filesystem::path folder;
     platform::SceneShelf scenes;
+};
+
+// Carries out a session's touches and waits in its stead, to show or to time them.
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual void touch(app::Game& game, const stage::Action& touch) = 0;
+    virtual void wait(app::Game& game, stage::Duration time) = 0;
 };
 
 struct Options {
@@ -37,6 +47,7 @@ struct Options {
     std::span<const shell::LevelEntry> levels = app::builtInLevels();
     // While a server is waited for, the game's time passes no faster than the world's.
     platform::DownloadRules downloads{.patience = std::chrono::milliseconds(10)};
+    Driver* driver = nullptr; // must outlive the session
 };
 
 struct SeenClip {
@@ -92,8 +103,10 @@ private:
     Session();
 
     void record(std::string_view command, auto... numbers);
+    void touch(void (stage::Stage::*gesture)(stage::Point), stage::Point finger);
 
     Silence silence_;
+    Driver* driver_ = nullptr;
     std::unique_ptr<app::Game> game_;
     std::unique_ptr<platform::Canvas> canvas_; // made at the first shot
     std::string script_;
