@@ -15,14 +15,13 @@ constexpr Duration finaleTime = 5s;
 } // namespace
 
 void level15::declareViews() {
-    wall("bg1").hotspots(1, {"zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom8"});
+    wall("bg1").hotspots(1, {"zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom7"});
     views({"zoom2", "zoom3", "zoom5"}, {.parent = "bg1"});
 
     // These stand so close that each is seen from the next.
     view("zoom4", {.parent = "bg1"}).hotspot(5, "zoom6");
-    view("zoom8", {.parent = "bg1"}).hotspot(5, "zoom6");
-    view("zoom6", {.parent = "bg1"}).hotspot(3, "zoom4").hotspot(6, "zoom8").jump("zss1", "zoom7", {.until = domeOpen});
-    view("zoom7", {.parent = "zoom6"});
+    view("zoom7", {.parent = "bg1"}).hotspot(5, "zoom6");
+    view("zoom6", {.parent = "bg1"}).hotspot(3, "zoom4").hotspot(6, "zoom7");
 }
 
 // Peanuts for the monkey, and his crank for the winch.
@@ -41,10 +40,9 @@ void level15::declareCoin() {
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(programme));
 
     const auto liftDome = [this] { clip("dome").go(2); };
-    const DialLock sealLock{
-        .solution = {4, 3, 2},
-        .success = {.opens = domeOpen, .spends = {programme}, .leadsTo = "zoom6", .then = liftDome}};
-    prop("spv1").onAppear(dialLock(*this, sealLock));
+    const DialLock sealLock{.solution = {4, 3, 2},
+                            .success = {.opens = domeOpen, .spends = {programme}, .then = liftDome}};
+    prop("dome.spv1").onAppear(dialLock(*this, sealLock));
     prop("dome").shows(9, domeOpen).runs(2, 9, pace);
 }
 
@@ -53,13 +51,13 @@ void level15::declareWayIn() {
     use(coin, {.target = 3, .view = "zoom5", .sets = bearPaid, .hidesTarget = true}, [this] { clip("clerk").go(2); });
     prop("clerk").shows(10, bearPaid).runs(2, 10, pace);
 
-    use(ticket, {.target = 4, .view = "zoom8", .sets = ticketShown}, [this](const Clip& gate) {
+    use(ticket, {.target = 4, .view = "zoom7", .sets = ticketShown}, [this](const Clip& gate) {
         hideBack();
         block(Block::Everything, root());
         gate.go(2);
     });
     // The bolts draw back close to; then the gates open on the whole scene.
-    prop("gate").in({"zoom8"}).runs(2, 11, pace).at(11, leadTo("bg1"));
+    prop("gate").in({"zoom7"}).runs(2, 11, pace).at(11, leadTo("bg1"));
     prop("gate").in({"bg1"}).shows(12, ticketShown).runs(12, 30, pace);
     prop("fair").shows(2, ticketShown).runs(2, 52, pace).at(2, [this] { finish({.delay = finaleTime}); });
 }

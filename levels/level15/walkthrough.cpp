@@ -8,7 +8,7 @@ namespace {
 using booth = levels::level15;
 
 void openDome(Player& player) {
-    player.turnDials("spv1.s", {4, 3, 2});
+    player.turnDials("dome.spv1.s", {4, 3, 2});
 }
 
 void walkthrough(Player& player) {
@@ -19,7 +19,7 @@ void walkthrough(Player& player) {
 
     player.pressEach({"back_btn", "hit1", "thing2", "back_btn"});
     player.pick(booth::programme);
-    player.pressEach({"zs1", "close1", "hit5", "zss1"});
+    player.pressEach({"zs1", "close1", "hit5"});
     openDome(player);
     player.pressEach({"thing4", "back_btn", "hit4"});
 
@@ -32,7 +32,7 @@ void walkthrough(Player& player) {
 } // namespace
 
 Guide guideToLevel15() {
-    return {.level = 15, .walkthrough = walkthrough, .solvers = {{"spv1.s1", openDome}}};
+    return {.level = 15, .walkthrough = walkthrough, .solvers = {{"dome.spv1.s1", openDome}}};
 }
 
 } // namespace walk
