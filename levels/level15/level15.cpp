@@ -40,8 +40,9 @@ void level15::declareCoin() {
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(programme));
 
     const auto liftDome = [this] { clip("dome").go(2); };
-    const DialLock sealLock{.solution = {4, 3, 2},
-                            .success = {.opens = domeOpen, .spends = {programme}, .then = liftDome}};
+    const DialLock sealLock{
+        .solution = {4, 3, 2},
+        .success = {.opens = domeOpen, .spends = {programme}, .leadsTo = "zoom6", .then = liftDome}};
     prop("dome.spv1").onAppear(dialLock(*this, sealLock));
     prop("dome").shows(9, domeOpen).runs(2, 9, pace);
 }
