@@ -73,6 +73,8 @@ struct Instance : std::enable_shared_from_this<Instance> {
     void playOn();
     void leaveStage();
     bool glides() const;
+    // A hidden ornament, whose frames can be caught up with whenever something else happens.
+    bool playsUnnoticed() const;
     // The frame, plus the share of it that has passed if the clip glides.
     float time() const;
 

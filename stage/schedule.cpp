@@ -26,6 +26,7 @@ std::optional<Duration> Schedule::idleFor() const {
     std::optional<Duration> idle;
     for (const Waiting& waiting : waiting_) {
         if (!waiting.stands()) continue;
+        if (waiting.delay.turnsFrame && waiting.delay.owner->playsUnnoticed()) continue;
         if (waiting.delay.owner->glides()) return Duration::zero();
         idle = std::min(idle.value_or(Duration::max()), waiting.due - now_);
     }

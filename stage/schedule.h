@@ -17,6 +17,7 @@ public:
         Action action;
         bool repeats = false;
         bool endsWithFrame = false;
+        bool turnsFrame = false; // it is the owner's next frame
     };
 
     Duration now() const { return now_; }

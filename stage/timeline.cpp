@@ -71,10 +71,11 @@ void Instance::enter(int target) {
 void Instance::playOn() {
     nextFrame.cancel();
     frameBegan = world->schedule.now();
-    nextFrame = world->schedule.add({.owner = shared_from_this(), .wait = pace, .action = [this] {
-                                         playOn();
-                                         enter(frame % node->frames + 1);
-                                     }});
+    const auto turn = [this] {
+        playOn();
+        enter(frame % node->frames + 1);
+    };
+    nextFrame = world->schedule.add({.owner = shared_from_this(), .wait = pace, .action = turn, .turnsFrame = true});
 }
 
 void Instance::leaveStage() {
@@ -88,6 +89,14 @@ void Instance::leaveStage() {
 bool Instance::glides() const {
     return pace > frameTime && nextFrame.pending() &&
            std::ranges::any_of(parts, [](const Part& part) { return !part.node->motions.empty(); });
+}
+
+bool Instance::playsUnnoticed() const {
+    const auto isClip = [](const Node& child) { return child.kind == Node::Kind::Clip; };
+    if (frameScript || std::ranges::any_of(node->children, isClip)) return false;
+    const Instance* clip = this;
+    while (clip != nullptr && clip->visible) clip = clip->parent;
+    return clip != nullptr;
 }
 
 float Instance::time() const {

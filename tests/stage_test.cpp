@@ -55,6 +55,18 @@ TEST_F(StageTest, APlayingClipRunsEveryScriptOfALateTickAndAScriptCanStopIt) {
     EXPECT_EQ(stage.idleFor(), std::nullopt);
 }
 
+TEST_F(StageTest, AHiddenOrnamentLetsTheGameSleepAndKeepsTime) {
+    const Clip top = stage.root().add(Sketch("", 1, {Sketch("glint", 9)}).scene(), "top");
+    top["glint"].play(1);
+    EXPECT_EQ(stage.idleFor(), stage::frameTime);
+    top.hide();
+    EXPECT_EQ(stage.idleFor(), std::nullopt);
+    stage.advance(4 * stage::frameTime);
+    EXPECT_EQ(top["glint"].frame(), 5);
+    top["glint"].onFrame([](const Clip&) {});
+    EXPECT_EQ(stage.idleFor(), stage::frameTime) << "a script may do anything";
+}
+
 TEST_F(StageTest, EnteringTheLabelOnShowRemakesItsOwnChildrenOnly) {
     const Clip top = addLogged(Sketch("", 2, {Sketch("own", 2).during(1, 1), Sketch("bar", 2)}).labelled({"a", "b"}));
     top["own"].go(2);

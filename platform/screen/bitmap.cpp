@@ -1,14 +1,15 @@
 #include "platform/screen/bitmap.h"
 
 #include "platform/screen/bands.h"
+#include "platform/screen/parallel.h"
 
+#include <sys/mman.h>
 #include <webp/decode.h>
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -17,6 +18,7 @@ static_assert(std::endian::native == std::endian::little, "WebP's byte order BGR
 
 // Fewer pixels than this are decoded sooner than a thread starts.
 constexpr std::size_t pixelsPerThread = 40'000;
+constexpr std::size_t leastMappedBytes = 32 << 10;
 
 // Into the band's own rows of the bitmap.
 bool decode(const Band& band, const Layer& layer, const Bitmap& bitmap) {
@@ -86,19 +88,28 @@ void drawStroke(Bitmap& bitmap, const Recipe& recipe) {
     }
 }
 
-template <typename Job>
-void inParallel(std::size_t jobs, std::size_t pixels, const Job& job) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs; i = next++) job(i);
-    };
-    const std::size_t cores = std::thread::hardware_concurrency();
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min({cores, jobs, pixels / pixelsPerThread})) others.emplace_back(work);
-    work();
+} // namespace
+
+// Large blocks of ever new sizes would leave the heap full of holes, so they come straight from the system.
+Bitmap::Bitmap(Size size) : size_(size) {
+    const std::size_t bytes = count() * sizeof(std::uint32_t);
+    void* pages = bytes < leastMappedBytes
+                      ? MAP_FAILED
+                      : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+        pixels_ = {new std::uint32_t[count()], Release{0}};
+    } else {
+        pixels_ = {static_cast<std::uint32_t*>(pages), Release{bytes}};
+    }
 }
 
-} // namespace
+void Bitmap::Release::operator()(std::uint32_t* pixels) const {
+    if (mappedBytes > 0) {
+        munmap(pixels, mappedBytes);
+    } else {
+        delete[] pixels;
+    }
+}
 
 Result<std::vector<Bitmap>> makeBitmaps(std::span<const Layer> layers) {
     const Failure damage{"the art is damaged: a picture cannot be decoded"};
@@ -116,7 +127,7 @@ Result<std::vector<Bitmap>> makeBitmaps(std::span<const Layer> layers) {
     }
 
     std::atomic<bool> damaged = false;
-    inParallel(bands.size(), pixels, [&](std::size_t job) {
+    inParallel(bands.size(), pixels / pixelsPerThread, [&](std::size_t job) {
         const auto& [band, i] = bands[job];
         if (!decode(band, layers[i], bitmaps[i])) damaged = true;
     });

@@ -1,5 +1,7 @@
 #include "platform/screen/canvas.h"
 
+#include "platform/screen/parallel.h"
+
 #include <pixman.h>
 #include <png.h>
 
@@ -14,6 +16,19 @@ namespace platform {
 namespace {
 
 using stage::Rect;
+
+constexpr float stripRows = 48;
+// Fewer pixels than this are painted sooner than a thread starts and ends.
+constexpr float pixelsPerThread = 200'000;
+constexpr std::size_t mostThreads = 4;
+
+std::size_t threadsFor(const Layers& layers, const Rect& changed) {
+    float pixels = 0;
+    for (const Layer& layer : layers) {
+        if (const Rect area = intersection(layer.bounds, changed); !area.empty()) pixels += area.width * area.height;
+    }
+    return std::min(static_cast<std::size_t>(pixels / pixelsPerThread), mostThreads);
+}
 
 struct ReleaseImage {
     void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
@@ -81,12 +96,17 @@ Result<Rect> Canvas::paint(const stage::Drawing& drawing) {
     if (auto failure = textures_.prepare(layers)) return *failure;
 
     const Rect changed = difference(shown_, layers);
-    blacken(bitmap_, changed);
-    const Image target = imageOf(bitmap_);
-    for (const Layer& layer : layers) {
-        const Rect area = intersection(layer.bounds, changed);
-        if (!area.empty()) composite(layer, textures_[layer], area, target.get());
-    }
+    const auto strips = static_cast<std::size_t>(std::ceil(changed.height / stripRows));
+    inParallel(strips, threadsFor(layers, changed), [&](std::size_t index) {
+        const float top = changed.y + static_cast<float>(index) * stripRows;
+        const Rect strip = intersection(changed, {changed.x, top, changed.width, stripRows});
+        blacken(bitmap_, strip);
+        const Image target = imageOf(bitmap_);
+        for (const Layer& layer : layers) {
+            const Rect area = intersection(layer.bounds, strip);
+            if (!area.empty()) composite(layer, textures_[layer], area, target.get());
+        }
+    });
     shown_ = std::move(layers);
     return changed;
 }

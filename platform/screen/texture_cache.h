@@ -11,7 +11,7 @@
 
 namespace platform {
 
-// Room for four or five views with all that is in them. The heap round it comes to half as much again.
+// Room for four or five views with all that is in them.
 inline constexpr std::size_t textureBudget = std::size_t{48} << 20;
 
 template <typename Texture>

@@ -72,7 +72,6 @@ private:
     }
 
     void frame(app::Game& game, Frame::Kind kind, const stage::Action& cause) {
-        const std::uint16_t before = placeOf(game);
         const Clock::time_point start = Clock::now();
         window_.wait(0ms);
         cause();
@@ -83,7 +82,8 @@ private:
 
         const double decoding = decodeBare(window_.madeTextures());
         const std::uint16_t place = placeOf(game);
-        if (decoding > 0 && (kind == Frame::Kind::Press || place != before)) kind = Frame::Kind::Cold;
+        const bool entered = frames.empty() || frames.back().place != place;
+        if (decoding > 0 && (kind == Frame::Kind::Press || entered)) kind = Frame::Kind::Cold;
         frames.push_back(
             {static_cast<float>(time), static_cast<float>(decoding), kind, static_cast<std::uint8_t>(level), place});
     }
