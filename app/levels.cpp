@@ -13,12 +13,9 @@ namespace app {
 
 std::span<const shell::LevelEntry> builtInLevels() {
     static constexpr std::array entries{
-        shell::LevelEntry{1, engine::make<levels::level1>},
-        shell::LevelEntry{2, engine::make<levels::level2>},
-        shell::LevelEntry{3, engine::make<levels::level3>},
-        shell::LevelEntry{4, engine::make<levels::level4>},
-        shell::LevelEntry{7, engine::make<levels::level7>},
-        shell::LevelEntry{14, engine::make<levels::level14>},
+        shell::LevelEntry{1, engine::make<levels::level1>}, shell::LevelEntry{2, engine::make<levels::level2>},
+        shell::LevelEntry{3, engine::make<levels::level3>}, shell::LevelEntry{4, engine::make<levels::level4>},
+        shell::LevelEntry{7, engine::make<levels::level7>}, shell::LevelEntry{14, engine::make<levels::level14>},
     };
     return entries;
 }

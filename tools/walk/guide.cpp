@@ -14,13 +14,8 @@ Guide guideToLevel15();
 
 std::span<const Guide> guides() {
     static const std::vector<Guide> all{
-        guideToLevel1(),
-        guideToLevel2(),
-        guideToLevel3(),
-        guideToLevel4(),
-        guideToLevel7(),
-        guideToLevel14(),
-        guideToLevel15(),
+        guideToLevel1(), guideToLevel2(),  guideToLevel3(),  guideToLevel4(),
+        guideToLevel7(), guideToLevel14(), guideToLevel15(),
     };
     return all;
 }
