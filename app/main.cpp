@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/loop.h"
 #include "platform/device/folders.h"
+#include "platform/device/heap.h"
 #include "platform/device/loudspeaker.h"
 #include "platform/device/system_browser.h"
 #include "platform/device/window.h"
@@ -30,6 +31,7 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 std::optional<platform::Failure> play() {
+    platform::shareOneHeap();
     const auto data = platform::findDataFolder();
     if (!data) return data.failure();
 

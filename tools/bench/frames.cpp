@@ -3,6 +3,7 @@
 #include "platform/device/loudspeaker.h"
 #include "platform/device/window.h"
 #include "platform/screen/bands.h"
+#include "shell/progress.h"
 #include "tools/bench/tour.h"
 
 #include <webp/decode.h>
@@ -187,11 +188,14 @@ Rows measureFrames(const std::filesystem::path& home) {
     music.startMusic();
 
     Stopwatch watch(**window);
-    watch.level = walk::guides().front().level;
+    // The remote level comes first, where the level select opens. Its libraries stay in memory from then on.
+    std::vector<walk::Guide> guides(walk::guides().begin(), walk::guides().end());
+    std::ranges::stable_partition(guides, [](const walk::Guide& guide) { return guide.level == shell::remoteLevel; });
+    watch.level = guides.front().level;
     const auto session = startAtTitle(data, {.home = home, .driver = &watch});
     std::array<double, 2> peaks{};
     for (double& peak : peaks) {
-        for (const walk::Guide& guide : walk::guides()) {
+        for (const walk::Guide& guide : guides) {
             watch.level = guide.level;
             chooseLevel(*session, guide.level);
             walk::Player player(*session);

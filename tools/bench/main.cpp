@@ -1,5 +1,6 @@
 // `bench`: measures the game against its targets. scripts/bench gives it the display and the folder that it needs.
 #include "platform/device/folders.h"
+#include "platform/device/heap.h"
 #include "tools/bench/frames.h"
 #include "tools/bench/logic.h"
 #include "tools/bench/process.h"
@@ -14,6 +15,7 @@ constexpr int exitMissed = 1;
 constexpr int exitBroken = 2;
 
 int run(const std::filesystem::path& folder) {
+    platform::shareOneHeap();
     // The program keeps its progress where the environment says, and that must not be the developer's own.
     const std::filesystem::path home = folder / "mirthwick";
     if (platform::userDataFolder() != home) throw std::runtime_error("XDG_DATA_HOME is not " + folder.string());
