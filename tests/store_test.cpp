@@ -108,6 +108,15 @@ TEST_F(Store, KeepsEveryUnreadableFileAside) {
     EXPECT_EQ(home.read("Tovrinal.toml.unreadable2"), "second = = rubbish");
 }
 
+TEST_F(Store, SurvivesAnEndlessKey) {
+    std::string key;
+    for (int i = 0; i < 200'000; ++i) key += "a.";
+    home.write("Tovrinal.toml", key + "a = 1");
+    Progress progress = start();
+    finish(progress, 1, 10);
+    EXPECT_EQ(onDisk("timeCount1"), 10);
+}
+
 TEST_F(Store, NeverWritesIntoTheOldRecord) {
     home.write("Tovrinal.toml", "timeCount5 = 5\n");
     home.write("Tovrinal.toml.new", "what a kill left half wri");
