@@ -17,12 +17,10 @@ struct Board {
     void press(const Clip& tile) {
         if (const Clip first = std::exchange(held, {})) {
             const int frame = first.frame();
-            first.setGlow({});
             first.go(tile.frame());
             tile.go(frame);
         } else {
             held = tile;
-            tile.setGlow(rules.heldGlow);
         }
     }
 

@@ -3,8 +3,6 @@
 
 #include "puzzles/puzzle.h"
 
-#include <optional>
-
 namespace puzzles {
 
 struct TileSwap {
@@ -20,8 +18,6 @@ struct TileSwap {
     Duration startDelay{};
     // Between a press and the look at the board that follows it.
     Duration testDelay{};
-    // Marks the first tile of a pair until the second is pressed.
-    std::optional<stage::Glow> heldGlow;
     Success success;
 };
 

@@ -29,13 +29,10 @@ void level1::declareDials() {
 }
 
 void level1::declareTiles() {
-    constexpr stage::Glow held{.blur = 10, .strength = 5};
-
     const TileSwap wagons{.stem = "puzz",
                           .start = {1, 2, 3, 4},
                           .solution = {4, 3, 2, 1},
                           .needs = lookedAt(postcard),
-                          .heldGlow = held,
                           .success = {.opens = trainInOrder, .spends = {postcard}, .leadsTo = "s11", .ad = false}};
     view("s10", {.parent = "pg2"}).onEnter(tileSwap(*this, wagons));
 
@@ -44,7 +41,6 @@ void level1::declareTiles() {
                          .solution = {1, 2, 3, 4},
                          .needs = all(ph[12], ph[13], ph[14], ph[15]),
                          .testDelay = 200ms,
-                         .heldGlow = held,
                          .success = {.opens = ducksInOrder, .leadsTo = "s15", .ad = false}};
     view("s14", {.parent = "pg2"}).onEnter(tileSwap(*this, ducks));
 
