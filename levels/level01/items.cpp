@@ -24,7 +24,15 @@ void level1::declareItems() {
         puzzles::copyBalloons(panel["balloons"], inventory().icon(balloons)["obj11"]);
     };
     closeUp(balloons, {.panel = 3, .spentOnce = taken(postcard), .onClose = showProgress});
-    prop("panel3_mc.balloons").onAppear(puzzles::balloonChain({"ora", "blu", "gre", "yel"}));
+    const std::vector<std::string> bunch{"ora", "blu", "gre", "yel"};
+    prop("panel3_mc.balloons").onAppear(puzzles::balloonChain(bunch));
+    // The pump's handle stays down for as long as the balloon that it has blown up.
+    for (const std::string& name : bunch) {
+        prop("panel3_mc.balloons." + name).onEveryFrame([](const Clip& balloon) {
+            balloon.parent()["pump"].go(balloon.frame() == 2 ? 2 : 1);
+        });
+    }
+    prop("panel3_mc.balloons.yel.object13.fall").runs(1, 16);
 
     closeUp(postcard, {.panel = 4});
 

@@ -26,6 +26,10 @@ void level1::declareProps() {
     for (const char* path : {"stand2", "standlt", "balls"}) prop(path).shows(2, footlightLit);
     prop("balls").sets(2, ballsShown);
 
+    // The blinds over the two clues that count only when read close to.
+    prop("balls.blinds").in({"s7"}).runs(1, 12);
+    prop("seerblind").in({"s20"}).runs(1, 12);
+
     prop("smileyberow").shows(2, smileyOpen);
     prop("berowstick").shows(2, trainInOrder);
     prop("capberow").shows(2, ducksInOrder);

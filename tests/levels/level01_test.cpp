@@ -65,6 +65,15 @@ TEST_F(Level1, ReopeningTheBalloonsNeverStrandsThem) {
     EXPECT_TRUE(player.canPress("balloons.blu"));
 }
 
+TEST_F(Level1, ThePumpOnlyBeckonsWhileItCanBePushed) {
+    walkUpTo("balloons");
+    EXPECT_EQ(player.clip("balloons.pump").frame(), 2);
+    player.press("balloons.ora");
+    EXPECT_EQ(player.clip("balloons.pump").frame(), 1);
+    player.pressEach({"balloons", "balloons.blu", "balloons", "balloons.gre", "balloons"});
+    EXPECT_EQ(player.clip("balloons.pump").frame(), 2);
+}
+
 TEST_F(Level1, TheSlotMachineWaitsForItsLastItemAndShowsIt) {
     walkUpTo("trq4");
     player.awaitView("pg1");
