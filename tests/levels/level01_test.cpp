@@ -67,11 +67,11 @@ TEST_F(Level1, ReopeningTheBalloonsNeverStrandsThem) {
 
 TEST_F(Level1, ThePumpOnlyBeckonsWhileItCanBePushed) {
     walkUpTo("balloons");
-    EXPECT_EQ(player.clip("balloons.pump").frame(), 2);
+    EXPECT_EQ(player.clip("panel3_mc.balloons.pump").frame(), 2);
     player.press("balloons.ora");
-    EXPECT_EQ(player.clip("balloons.pump").frame(), 1);
+    EXPECT_EQ(player.clip("panel3_mc.balloons.pump").frame(), 1);
     player.pressEach({"balloons", "balloons.blu", "balloons", "balloons.gre", "balloons"});
-    EXPECT_EQ(player.clip("balloons.pump").frame(), 2);
+    EXPECT_EQ(player.clip("panel3_mc.balloons.pump").frame(), 2);
 }
 
 TEST_F(Level1, TheSlotMachineWaitsForItsLastItemAndShowsIt) {
