@@ -24,7 +24,7 @@ static_assert(std::endian::native == std::endian::little, "the header is written
 // A file is this header, the tree as CBOR, and the WebP bytes of each picture in turn.
 struct Header {
     std::array<char, 8> magic{'M', 'W', 'S', 'C', 'E', 'N', 'E', '\n'};
-    std::uint32_t version = 2;
+    std::uint32_t version = 3;
     std::uint32_t checksum = 0; // of all that follows the header
     std::uint64_t treeSize = 0;
 };
@@ -78,8 +78,8 @@ Json pack(const Node& node) {
     Json children;
     for (const Node& child : node.children) children.push_back(pack(child));
     packed.insert(packed.end(), {node.name, node.frames, node.labels.empty() ? Json() : Json(node.labels), node.alpha,
-                                 node.hidden, node.solid, node.plays, node.window ? pack(*node.window) : Json(),
-                                 node.field ? pack(*node.field) : Json()});
+                                 node.hidden, node.solid, node.plays, node.rounds,
+                                 node.window ? pack(*node.window) : Json(), node.field ? pack(*node.field) : Json()});
     packed.push_back(std::move(children));
     return packed;
 }
@@ -181,6 +181,7 @@ Node unpackNode(const Json& packed, int parentFrames, int pictures) {
     require(node.labels.empty() || std::ssize(node.labels) == node.frames);
     node.alpha = in.number();
     for (bool* flag : {&node.hidden, &node.solid, &node.plays}) in.next().get_to(*flag);
+    node.rounds = in.integer(0, stage::maxRounds);
     if (const Json& window = in.next(); !window.is_null()) node.window = unpackRect(window);
     if (const Json& field = in.next(); !field.is_null()) node.field = unpackField(field, pictures);
     const Json& children = in.next();

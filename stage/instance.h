@@ -43,6 +43,7 @@ struct Instance : std::enable_shared_from_this<Instance> {
 
     int frame = 1;
     std::uint64_t entries = 0; // counts entries into frames, so that work begun for one can tell that it is stale
+    int roundsSeen = 0;
     Duration pace = frameTime;
     Duration frameBegan{};
     Timer nextFrame; // pending while it plays

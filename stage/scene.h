@@ -17,6 +17,7 @@
 namespace stage {
 
 inline constexpr int maxFrames = 256;
+inline constexpr int maxRounds = 99;
 inline constexpr float pixelsPerUnit = 1.5F;
 
 // Bit f - 1 stands for frame f.
@@ -68,6 +69,7 @@ struct Node {
     bool hidden = false;
     bool solid = false;
     bool plays = false;
+    int rounds = 0; // how often it is seen to play through before it rests on its last frame; 0 for ever
     std::optional<Rect> window;
     std::optional<Field> field;
 };

@@ -72,6 +72,7 @@ void Instance::playOn() {
     nextFrame.cancel();
     frameBegan = world->schedule.now();
     const auto turn = [this] {
+        if (frame == node->frames && handle().shown() && ++roundsSeen == node->rounds) return;
         playOn();
         enter(frame % node->frames + 1);
     };

@@ -114,7 +114,7 @@ TEST_F(Bake, AClipIsBakedAsSharplyAsItsCameraShowsItAndKeepsItsOwnCoordinates) {
 }
 
 TEST_F(Bake, UnnamedGroupsHandTheirFramesAndKeysDown) {
-    const Node& root = bakeRoot(R"x(<defs><g id="door" m:frames="5" m:plays="">
+    const Node& root = bakeRoot(R"x(<defs><g id="door" m:frames="5" m:plays="3">
           <rect width="10" height="10"/><g opacity=".5"><rect x="10" width="10" height="10"/></g>
           <g m:on="2-" m:keys="1; 3 x=10 ease; 5 r=90" m:pivot="0 10" transform="scale(2)">
             <rect m:on="1-3 5" m:keys="1; 5 y=8" width="10" height="10"/>
@@ -123,6 +123,7 @@ TEST_F(Bake, UnnamedGroupsHandTheirFramesAndKeysDown) {
     const Node& door = clipOf(root, "door");
     EXPECT_EQ(door.frames, 5);
     EXPECT_TRUE(door.plays);
+    EXPECT_EQ(door.rounds, 3);
 
     ASSERT_EQ(door.children.size(), 2);
     EXPECT_THAT(boxOf(door.children[0]), IsBox(Rect{0, 0, 20, 10}));

@@ -67,6 +67,19 @@ TEST_F(StageTest, AHiddenOrnamentLetsTheGameSleepAndKeepsTime) {
     EXPECT_EQ(stage.idleFor(), stage::frameTime) << "a script may do anything";
 }
 
+TEST_F(StageTest, AnOrnamentComesToRestOnlyAfterItHasBeenSeen) {
+    Sketch twinkle("", 10);
+    twinkle.plays = twinkle.hidden = true;
+    twinkle.rounds = 2;
+    const Clip top = stage.root().add(twinkle.scene(), "top");
+    stage.advance(10s);
+    EXPECT_TRUE(top.playing());
+    top.show();
+    stage.advance(1s);
+    EXPECT_EQ(top.frame(), 10);
+    EXPECT_EQ(stage.idleFor(), std::nullopt);
+}
+
 TEST_F(StageTest, EnteringTheLabelOnShowRemakesItsOwnChildrenOnly) {
     const Clip top = addLogged(Sketch("", 2, {Sketch("own", 2).during(1, 1), Sketch("bar", 2)}).labelled({"a", "b"}));
     top["own"].go(2);

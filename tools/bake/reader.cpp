@@ -157,6 +157,15 @@ int Reader::frames(Element element) {
     return stage::maxFrames;
 }
 
+int Reader::rounds(Element element) {
+    if (*element.attribute("m:plays").value() == '\0') return 0;
+    const float count = length(element, "m:plays", 1);
+    if (count >= 1 && count <= stage::maxRounds && count == std::floor(count)) return static_cast<int>(count);
+    sources_.complain(element,
+                      "m:plays: must be empty or a whole number from 1 to " + std::to_string(stage::maxRounds));
+    return 1;
+}
+
 stage::Node Reader::clip(Element element) {
     const auto says = [&](const char* name) { return !bearer(element, name).empty(); };
     stage::Node clip{.name = element.attribute("m:name").value(),
@@ -165,6 +174,7 @@ stage::Node Reader::clip(Element element) {
                      .hidden = says("m:hidden"),
                      .solid = says("m:solid"),
                      .plays = says("m:plays"),
+                     .rounds = rounds(bearer(element, "m:plays")),
                      .window = rectangle(element, "m:window")};
     if (clip.alpha < 0 || clip.alpha > 1) sources_.complain(element, "m:alpha: must be from 0 to 1");
     return clip;

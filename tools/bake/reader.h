@@ -55,6 +55,7 @@ private:
     T valueOr(Result<T> result, T fallback, Element element, const char* name);
     Element bearer(Element element, const char* name) const;
     int frames(Element element);
+    int rounds(Element element);
 
     Sources& sources_;
     std::map<Element, bool> holdsStructure_;
