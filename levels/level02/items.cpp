@@ -4,9 +4,26 @@
 #include "engine/names.h"
 #include "puzzles/tilt_step.h"
 
+#include <array>
+
 namespace levels {
 
 using namespace engine;
+
+namespace {
+
+struct Treat {
+    Item item;
+    int iconFrame;
+    int face;          // where the mouse's dials have it
+    const char* badge; // its rank, in its close-up
+};
+
+constexpr std::array treats{Treat{level2::token, 2, 1, "panel7_mc.token.badge"},
+                            Treat{level2::popgun, 6, 2, "panel5_mc.gun.badge"},
+                            Treat{level2::banknote, 2, 3, "panel10_mc.badge"}};
+
+} // namespace
 
 When level2::reached(std::string path, int frame) const {
     return [this, path = std::move(path), frame] { return clip(path).frame() >= frame; };
@@ -43,28 +60,34 @@ void level2::declareClues() {
     closeUp(ticket, {.panel = 2, .onClose = [this] { inventory().icon(ticket)["kae"].go(ph2 ? 2 : 1); }});
     prop("panel2_mc.ticket").press("cluehit", {.sets = ph2}, goTo(2));
 
-    closeUp(popgun,
-            {.panel = 5, .onClose = [this](const Clip& panel) { inventory().icon(popgun).go(panel["gun"].frame()); }});
+    const auto rank = [this] { showRanks(); };
+    closeUp(popgun, {.panel = 5, .onOpen = rank, .onClose = [this](const Clip& panel) {
+                         inventory().icon(popgun).go(panel["gun"].frame());
+                     }});
     use(cork, {.target = 9, .sets = gunCorked}, goTo(2));
-    prop("panel5_mc.gun").runs(2, 6, 100ms).press("m_hit", nextFrame());
+    prop("panel5_mc.gun").runs(2, 6, 100ms).at(6, rank).press("m_hit", nextFrame());
 
     closeUp(token, {.panel = 7, .icon = {{2, reached("panel7_mc.token", 2)}}});
-    prop("panel7_mc.token").press("paperhit", goTo(2));
+    prop("panel7_mc.token").press("paperhit", goTo(2)).at(2, rank);
 
     closeUp(banknote, {.panel = 10, .icon = {{2, reached("panel10_mc", 2)}}});
-    prop("panel10_mc").press("moneyhit", goTo(2));
+    prop("panel10_mc").press("moneyhit", goTo(2)).at(2, rank);
 
-    // A treat is found when its icon first shows it. `face` is where the mouse's dials have that treat.
-    struct Treat {
-        Item item;
-        int iconFrame;
-        int face;
-    };
-    for (const Treat treat : {Treat{token, 2, 1}, Treat{popgun, 6, 2}, Treat{banknote, 2, 3}}) {
+    // A treat is found when its icon first shows it.
+    for (const Treat& treat : treats) {
         prop(numbered("inventory.obj#", treat.item.number)).at(treat.iconFrame, [this, treat](const Clip& icon) {
             pusharr.find(treat.face);
             icon["numc"].go(pusharr.rank(treat.face));
         });
+    }
+}
+
+// A close-up shows the rank that its treat has, or will have once it is closed.
+void level2::showRanks() {
+    for (const Treat& treat : treats) {
+        puzzles::FoundOrder onceClosed = pusharr;
+        onceClosed.find(treat.face);
+        clip(treat.badge).go(onceClosed.rank(treat.face));
     }
 }
 

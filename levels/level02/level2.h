@@ -20,7 +20,8 @@ public:
         declareClowns();
         declarePig();
         declareWayOut();
-        declarePuzzles();
+        declareDials();
+        declareChime();
     }
 
 private:
@@ -31,10 +32,12 @@ private:
     void declareClowns();
     void declarePig();
     void declareWayOut();
-    void declarePuzzles();
+    void declareDials();
+    void declareChime();
 
     // A close-up's content, which keeps its frame for the whole level, has come this far.
     engine::When reached(std::string path, int frame) const;
+    void showRanks();
     void swingMallet();
     void putMalletBack();
 

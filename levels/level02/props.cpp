@@ -50,6 +50,7 @@ void level2::declareClowns() {
                 payingClown = number;
                 spend(balls);
             }
+            inventory().icon(balls).go(pcount + 1);
             clown.go(2);
         });
 

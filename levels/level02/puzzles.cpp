@@ -8,14 +8,31 @@ namespace levels {
 
 using namespace puzzles;
 
-void level2::declarePuzzles() {
+namespace {
+
+// Sets the picture of a row of dials, as other views show it.
+void showFaces(const Clip& row, const std::vector<int>& faces) {
+    int number = 0;
+    for (const int face : faces) row.child("face", ++number).go(face);
+}
+
+} // namespace
+
+void level2::declareDials() {
     constexpr Duration startDelay = 1s;
     const auto swingOpen = [this](const char* path) { return [this, path] { clip(path).go(2); }; };
 
+    // A glass slides off each lock's dials for as long as they cannot be turned.
+    prop("visor").runs(1, 11, startDelay / 10);
+
+    const std::vector<int> procession{2, 1, 3};
     const Success cupboard{.delay = 0ms, .opens = cupboardOpen, .spends = {ticket}, .then = swingOpen("green")};
     prop("diff1").onAppear(
-        dialLock(*this, {.solution = {2, 1, 3}, .needs = ph2, .startDelay = startDelay, .success = cupboard}));
+        dialLock(*this, {.solution = procession, .needs = ph2, .startDelay = startDelay, .success = cupboard}));
     prop("green").shows(2, cupboardOpen);
+    prop("swimmers").onAppear([this, procession](const Clip& row) {
+        if (cupboardOpen) showFaces(row, procession);
+    });
 
     const Success safe{.delay = 200ms, .opens = safeOpen, .leadsTo = "s5"};
     prop("diff2").onAppear(dialLock(
@@ -32,8 +49,13 @@ void level2::declarePuzzles() {
                                          .then = swingOpen("mouse1.mouse2")}};
     prop("diff3").onAppear(dialLock(*this, mouseLock));
     prop("mouse1.mouse2").shows(2, mouseHouseOpen);
+    prop("mouse1.treats").onAppear([this](const Clip& row) {
+        if (mouseHouseOpen) showFaces(row, pusharr.code());
+    });
+}
 
-    // The chest's chime. The crank stays in the bar until the tune is played back, so it can be heard again.
+void level2::declareChime() {
+    // The crank stays in the bar until the tune is played back, so it can be heard again.
     const PressSequence tune{
         .buttons = "numhit",
         .lights = "boom",

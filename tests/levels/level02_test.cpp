@@ -105,4 +105,13 @@ TEST_F(Level2, APopgunPutAwayInMidShotHasNotShownItsTreat) {
     EXPECT_EQ(player.clip("inventory.obj14.numc").frame(), 1);
 }
 
+TEST_F(Level2, ATreatsCloseUpShowsTheRankThatItsIconWillGet) {
+    walkUpTo("paperhit");
+    EXPECT_EQ(player.clip("panel7_mc.token.badge").frame(), 2);
+    player.press("close7");
+    EXPECT_EQ(player.clip("inventory.obj18.numc").frame(), 2);
+    player.pick(stall::popgun);
+    EXPECT_EQ(player.clip("panel5_mc.gun.badge").frame(), 1);
+}
+
 } // namespace
