@@ -37,7 +37,7 @@ void level4::declareCloseUps() {
     });
 
     closeUp(watch);
-    closeUp(matches);
+    closeUp(lever);
 
     // These three are emptied by taps or by tilting.
     closeUp(glove, {.icon = stages(14, {2, 3, 6}),
@@ -50,7 +50,7 @@ void level4::declareCloseUps() {
                    .onTilt = tiltStep(*this, {.clip = "panel6_mc.sho", .first = 2, .last = 6})});
     switches("panel6_mc.sho", 22, {2, 3, 4, 7}).sets(7, bootEmptied);
 
-    closeUp(parcel, {.icon = stages(20, {2, 3})});
+    closeUp(bootCase, {.icon = stages(20, {2, 3})});
     switches("panel5_mc.objj", 20, {2, 3});
 
     closeUp(album, {.icon = stages(26, {2}), .onClose = [this] {
@@ -70,7 +70,7 @@ void level4::declareCloseUps() {
     switches("panel10_mc.objj", 29, {2});
 
     closeUp(playbill, {.onClose = [this] { showLatest(inventory().icon(playbill), stages(30, {2, 3, 4})); }});
-    switches("panel12_mc.objj", 30, {2, 3, 4});
+    switches("panel12_mc.objj", 30, {2, 3, 4}).at(4, [this] { clip("ringCurtain").go(2); });
 }
 
 } // namespace levels

@@ -29,8 +29,8 @@ void level4::declareItems() {
     givesUp(dolls, cannonball);
     use(handwheel, {.target = 6, .sets = curtainUp}, goTo(2));
     use(cannonball, {.target = 7, .needs = curtainUp, .sets = cannonFired}, goTo(2));
-    givesUp(tin, matches);
-    givesUp(parcel, boot);
+    givesUp(tin, lever);
+    givesUp(bootCase, boot);
 
     takeableOnce(lion, cageUnscrewed());
     use(teapot, {.target = 19, .sets = iceMelted}, goTo(3));

@@ -7,8 +7,8 @@ namespace levels {
 
 class level4 : public engine::Level {
 public:
-    static constexpr engine::Item dolls{1}, watch{2}, glove{3}, trumpet{4}, parcel{5}, boot{6}, album{7}, cracker{8},
-        scroll{9}, tin{10}, matches{11}, playbill{12}, elephant{13}, horse{14}, lion{15}, knife{17}, screwdriver{18},
+    static constexpr engine::Item dolls{1}, watch{2}, glove{3}, trumpet{4}, bootCase{5}, boot{6}, album{7}, cracker{8},
+        scroll{9}, tin{10}, lever{11}, playbill{12}, elephant{13}, horse{14}, lion{15}, knife{17}, screwdriver{18},
         teapot{19}, doorKey{20}, heartKey{21}, diamondMedal{22}, shieldMedal{23}, roundMedal{24}, records{25},
         balls{26}, handwheel{27}, cannonball{28};
 
@@ -51,7 +51,7 @@ private:
     // `open[8]` to `open[32]` belong to the close-ups' switches of the same numbers.
     bool& cupboardOpen = open[1];
     bool& safeOpen = open[2];
-    bool& candlesLit = open[3];
+    bool& lanternLit = open[3];
     bool& clockOpen = open[4];
     bool& hatboxUnstrapped = open[5];
     bool& hatboxOpen = open[6];

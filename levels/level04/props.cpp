@@ -32,17 +32,20 @@ void level4::declareProps() {
     prop("atg_477").click("zs323", {.on = 1}, goTo(2));
     prop("cloc").shows(2, clockOpen);
 
-    // The dresser's carousel and casket.
-    prop("cup1").shows(2, candlesLit);
+    // The dresser's lantern, which shows its lever as soon as that is found, and the casket.
+    prop("cup1").shows(2, lanternLit);
+    prop("cup1.l1.lever").shows(2, taken(lever));
+    onPickUp(lever, [this] { clip("cup1.l1.lever").go(2); });
     prop("cup7").shows(2, ballsBalanced());
 
-    // The sideboard's ice box and drawer.
+    // The sideboard's ice box and drawer, and the curtain that hides the tubs until the playbill is open.
     prop("cup3")
         .shows(2, iceBoxOpen)
         .shows(6, iceMelted)
         .click("zs3", {.on = 1, .sets = iceBoxOpen}, goTo(2))
         .runs(3, 6, beat);
     prop("cup6").shows(2, ringFilled());
+    prop("ringCurtain").shows(2, playbillUnfolded);
 
     prop("cake").shows(8, cakeCut).runs(2, 8, beat).blocks(Block::Room, 2, 6);
 

@@ -41,14 +41,14 @@ void level4::declarePuzzles() {
                            .success = {.delay = 0ms, .opens = clockOpen, .spends = {watch}, .leadsTo = "zoom8"}};
     prop("soll4").onAppear(clockHands(*this, soll4));
 
-    // The carousel's candles are one dial: each press lights another.
-    const DialLock candles{
+    // The lantern's lever is one dial: each press turns the flame up.
+    const DialLock lantern{
         .stem = "l",
         .solution = {4},
-        .turnsOnce = taken(matches),
+        .turnsOnce = taken(lever),
         .wrapsTo = 2,
-        .success = {.opens = candlesLit, .spends = {matches}, .then = goTo(2), .ad = false, .droppedOnLeaving = true}};
-    prop("cup1").in({"zoom15"}).onAppear(dialLock(*this, candles));
+        .success = {.opens = lanternLit, .spends = {lever}, .then = goTo(2), .ad = false, .droppedOnLeaving = true}};
+    prop("cup1").in({"zoom15"}).onAppear(dialLock(*this, lantern));
 }
 
 void level4::declareSlots() {

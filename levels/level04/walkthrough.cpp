@@ -66,12 +66,12 @@ void ballFromTheTheatre(Player& player) {
 
     player.pick(caravan::tin);
     player.pressEach({"zs29", "thing11", "close10_mc"});
-    player.pick(caravan::matches);
+    player.pick(caravan::lever);
     player.pressEach({"close11_mc", "hit10"});
     player.press("l1", 3);
     player.pressEach({"thing5", "back_btn"});
 
-    player.pick(caravan::parcel);
+    player.pick(caravan::bootCase);
     player.pressEach({"zs20", "zs21", "thing6", "close5_mc"});
     player.pick(caravan::boot);
     player.pressEach({"zs22", "zs23", "zs24", "zs25", "thing27", "close6_mc"});

@@ -46,13 +46,29 @@ TEST_F(Level4, TheScrewdriverComesBackIfTheCageIsLeftMidTurn) {
     EXPECT_FALSE(player.canPress("thing15"));
 }
 
-TEST_F(Level4, TheCandlesWaitForTheMatchesAndTheTubsForThePlaybill) {
+TEST_F(Level4, TheLanternWaitsForItsLeverAndTheTubsForThePlaybill) {
     player.press("hit10");
     player.press("l1", 3);
     EXPECT_EQ(player.clip("cup1.l1").frame(), 1);
     player.pressEach({"back_btn", "hit11", "thing14", "back_btn", "hit14", "zss6"});
     player.use(caravan::horse, "hitstobj12");
     EXPECT_THAT(session->bar(), Contains(caravan::horse.number));
+}
+
+TEST_F(Level4, TheLeverAndTheTubsShowAtOnceBehindTheirCloseUps) {
+    walkUpTo("thing10");
+    player.pressEach({"back_btn", "hit10"});
+    EXPECT_EQ(player.clip("cup1.l1.lever").frame(), 1);
+    player.pick(caravan::tin);
+    player.pressEach({"zs29", "thing11", "close10_mc"});
+    EXPECT_EQ(player.clip("cup1.l1.lever").frame(), 2);
+
+    player.pressEach({"back_btn", "hit16", "zss51", "back_btn", "hit14"});
+    player.pick(caravan::playbill);
+    player.pressEach({"zs30", "zs31"});
+    EXPECT_EQ(player.clip("ringCurtain").frame(), 1);
+    player.press("zs32");
+    EXPECT_EQ(player.clip("ringCurtain").frame(), 2);
 }
 
 } // namespace
