@@ -17,12 +17,12 @@ void level3::declareCloseUps() {
         Item holds;
     };
     for (const Container& each :
-         {Container{purse, 1, "ehit", purseOpen, hatpin}, Container{basket, 4, "ehit2", basketOpen, scissors},
+         {Container{compact, 1, "ehit", compactOpen, hatpin}, Container{basket, 4, "ehit2", basketOpen, scissors},
           Container{pack, 6, "card_hit", packOpen, joker}, Container{hatbox, 10, "hat_hit", hatboxOpen, hat}}) {
         closeUp(each.item, {.panel = each.panel, .icon = {{2, each.opened}}, .spentOnce = taken(each.holds)});
         prop(numbered("panel#.content", each.panel)).press(each.lid, {.sets = each.opened}, goTo(2));
     }
-    closeUp(teddy, {.panel = 11, .spentOnce = taken(nose)});
+    closeUp(ragDoll, {.panel = 11, .spentOnce = taken(nose)});
 
     const auto learnTrick = [this] { trickKnown = jokerUnfolded; };
     closeUp(joker, {.panel = 7, .icon = {{2, jokerUnfolded}}, .onClose = learnTrick});
@@ -31,7 +31,7 @@ void level3::declareCloseUps() {
     closeUp(trickBox, {.panel = 5,
                        .icon = {{2, trickBoxOpen}},
                        .spentOnce = taken(knob),
-                       .onOpen = [this](const Clip& panel) { panel["content.secret"].show(trickKnown); },
+                       .onOpen = [this](const Clip& panel) { panel["content.secret"].go(trickKnown ? 2 : 1); },
                        .onClose =
                            [this] {
                                if (trickBoxOpen) spend(joker);
@@ -61,13 +61,13 @@ void level3::declareRosettes() {
         if (masksSet) after({}, [this] { spend(rosette); });
     });
 
-    closeUp(present, {.panel = 3, .icon = {{2, ribbonOff}, {3, presentOpen}}, .onClose = [this, showRank] {
-                          showRank(inventory().icon(present)["atxt2"], weeping);
-                      }});
+    closeUp(prizeCase, {.panel = 3, .icon = {{2, strapOff}, {3, prizeCaseOpen}}, .onClose = [this, showRank] {
+                            showRank(inventory().icon(prizeCase)["atxt2"], weeping);
+                        }});
     prop("panel3.content")
         .press("ehit1", nextFrame())
-        .sets(2, ribbonOff)
-        .sets(3, presentOpen)
+        .sets(2, strapOff)
+        .sets(3, prizeCaseOpen)
         .at(3, [this, showRank](const Clip& content) {
             array1.find(weeping);
             showRank(content["rank"], weeping);

@@ -8,9 +8,9 @@ namespace levels {
 
 class level3 : public engine::Level {
 public:
-    static constexpr engine::Item trickBox{1}, hat{2}, moustache{3}, joker{4}, chart{5}, purse{6}, hatpin{7}, basket{8},
-        lipstick{9}, bulb{10}, greasepaint{11}, crank{12}, horn{13}, pack{14}, key{15}, wig{16}, hatbox{17}, teddy{18},
-        bowTie{19}, rosette{20}, present{21}, scissors{22}, knob{23}, wateringCan{24}, yellowButton{25},
+    static constexpr engine::Item trickBox{1}, hat{2}, moustache{3}, joker{4}, chart{5}, compact{6}, hatpin{7},
+        basket{8}, lipstick{9}, bulb{10}, greasepaint{11}, crank{12}, horn{13}, pack{14}, key{15}, wig{16}, hatbox{17},
+        ragDoll{18}, bowTie{19}, rosette{20}, prizeCase{21}, scissors{22}, knob{23}, wateringCan{24}, yellowButton{25},
         greenButton{26}, blueButton{27}, rubberBulb{28}, nose{29};
 
     level3() : Level(manner()) {
@@ -61,10 +61,10 @@ private:
     engine::Flags b{}; // items used
 
     bool& drawerOpen = a[1];
-    bool& purseOpen = a[2];
+    bool& compactOpen = a[2];
     bool& balloonsPopped = a[3];
-    bool& ribbonOff = a[6];
-    bool& presentOpen = a[7];
+    bool& strapOff = a[6];
+    bool& prizeCaseOpen = a[7];
     bool& masksSet = a[9];
     bool& basketOpen = a[10];
     bool& trickBoxOpen = a[11];

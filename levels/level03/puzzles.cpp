@@ -19,7 +19,7 @@ void level3::declareLocks() {
         .foundOrder = &array1,
         .startDelay = 100ms,
         .marks = rosetteRound,
-        .success = {.delay = {}, .opens = masksSet, .spends = {rosette, present}, .leadsTo = "z6"}};
+        .success = {.delay = {}, .opens = masksSet, .spends = {rosette, prizeCase}, .leadsTo = "z6"}};
     prop("puzzle1").onAppear(dialLock(*this, rosetteLock));
     prop("dr1").shows(2, masksSet).onAppear([this, rosetteRound](const Clip& cupboard) {
         const Pieces switches(cupboard, "s", 2);

@@ -28,12 +28,12 @@ void lookInto(Player& player, engine::Item item, std::initializer_list<std::stri
 
 void openSideboard(Player& player) {
     player.pressEach({"hit2", "draw_hit2", "stobj6", "back_btn", "hit3"});
-    lookInto(player, room::purse, {"ehit", "stobj7", "close1"});
+    lookInto(player, room::compact, {"ehit", "stobj7", "close1"});
     player.use(room::hatpin, "chair_hit");
     player.press("pin_hit", 19);
     player.pressEach({"stobj20", "back_btn", "hit4", "stobj21", "back_btn"});
     lookInto(player, room::rosette, {"close2"});
-    lookInto(player, room::present, {"ehit1", "ehit1", "close3", "hit16", "pzhit1"});
+    lookInto(player, room::prizeCase, {"ehit1", "ehit1", "close3", "hit16", "pzhit1"});
     setMasks(player);
     player.pressEach({"stobj8", "stobj27", "back_btn", "hit17", "stobj13", "back_btn", "hit5"});
     setSeals(player);
@@ -80,7 +80,7 @@ void gatherCostume(Player& player) {
 
     player.pressEach({"hit11", "hat3", "hat1", "hat2", "stobj16", "back_btn"});
     lookInto(player, room::hatbox, {"hat_hit", "stobj2", "close10"});
-    lookInto(player, room::teddy, {"stobj29", "close11"});
+    lookInto(player, room::ragDoll, {"stobj29", "close11"});
 }
 
 void walkthrough(Player& player) {

@@ -73,7 +73,7 @@ TEST_F(Level3, SolvingTheMirrorEndsARunningShowing) {
 TEST_F(Level3, TheMasksGoInTheOrderFoundAndARosetteTakenLateIsNotKept) {
     walkUpTo("close1");
     player.pressEach({"back_btn", "hit4", "stobj21", "back_btn", "hit3"});
-    player.pick(room::present);
+    player.pick(room::prizeCase);
     player.pressEach({"ehit1", "ehit1", "close3"});
     EXPECT_EQ(player.clip("inventory.obj21.atxt2").text(), "1");
     player.use(room::hatpin, "chair_hit");
