@@ -48,20 +48,21 @@ void MoreGames::enter(stage::Clip gamesPanel_mc) {
 
 void MoreGames::upFun() {
     const float y = panel_["clip_mc"].position().y;
-    if (y > upEnd) scrollTo(y - entryHeight);
-    panel_["down_mc"].show();
+    const bool scrolls = y > upEnd && !movePanVar_;
+    if (scrolls) scrollTo(y - entryHeight);
+    if (scrolls || y < upLastStep) panel_["down_mc"].show();
     if (y < upLastStep) panel_["up_mc"].hide();
 }
 
 void MoreGames::downFun() {
     const float y = panel_["clip_mc"].position().y;
-    if (y < downEnd) scrollTo(y + entryHeight);
-    panel_["up_mc"].show();
+    const bool scrolls = y < downEnd && !movePanVar_;
+    if (scrolls) scrollTo(y + entryHeight);
+    if (scrolls || y > downLastStep) panel_["up_mc"].show();
     if (y > downLastStep) panel_["down_mc"].hide();
 }
 
 void MoreGames::scrollTo(float y) {
-    if (movePanVar_) return;
     movePanVar_ = true;
     panel_["clip_mc"].animate({.y = y}, scrollTime, [this] { movePanVar_ = false; });
 }

@@ -315,7 +315,9 @@ TEST_F(Shell, TheMoreGamesListScrollsFromEndToEndAndClosesForGood) {
     for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.up_mc", 500ms);
     EXPECT_FALSE(at("gamesPanel_mc.up_mc").shown());
     tap("gamesPanel_mc.clip_mc.link17");
-    for (int step = 0; step < 14; ++step) tap("gamesPanel_mc.down_mc", 500ms);
+    for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.down_mc", 500ms);
+    tap("gamesPanel_mc.down_mc", 100ms);
+    tap("gamesPanel_mc.up_mc", 400ms); // scrolls nothing, so it brings no arrow back
     EXPECT_FALSE(at("gamesPanel_mc.down_mc").shown());
     tap("gamesPanel_mc.clip_mc.link1");
     EXPECT_THAT(browser.pages, ElementsAre("https://17", "https://1"));
