@@ -9,11 +9,11 @@ using namespace engine;
 
 void level1::declareItems() {
     closeUp(sleeve, {.panel = 1, .icon = {{2, h1h}}, .spentOnce = taken(record)});
-    prop("panel1_mc.disk").press("", {.on = 1, .sets = h1h}, goTo(2));
+    prop("panel1_mc.disk").press("", {.sets = h1h}, goTo(2));
     use(record, {.target = "gramph.gramph", .sets = recordOn}, goTo(2));
 
     closeUp(music, {.panel = 2, .icon = {{2, h4h}}});
-    prop("panel2_mc.clue1").press("", {.on = 1, .sets = h4h}, goTo(2));
+    prop("panel2_mc.clue1").press("", {.sets = h4h}, goTo(2));
 
     use(bulb, {.target = "stand2", .sets = footlightLit}, [this] {
         clip("stand2").go(2);

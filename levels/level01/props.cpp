@@ -9,7 +9,7 @@ using namespace engine;
 
 void level1::declareProps() {
     prop("firstdr").shows(2, e1);
-    prop("firstdr").in({"s1"}).press("", {.on = 1, .sets = e1}, goTo(2));
+    prop("firstdr").in({"s1"}).press("", {.sets = e1}, goTo(2));
 
     // The gramophone plays on frame 3, and has the music in its horn on frame 4.
     prop("gramph").shows(2, recordOn).shows(4, recordPlayed).runs(3, 4, 300ms);
@@ -38,7 +38,7 @@ void level1::declareProps() {
         bool& flipped = ph.at(11 + static_cast<std::size_t>(duck));
         const std::string target = numbered("ump#", duck);
         prop(target).shows(2, flipped);
-        prop(target).in({duck <= 2 ? "s12" : "s13"}).press("", {.on = 1, .sets = flipped}, goTo(2));
+        prop(target).in({duck <= 2 ? "s12" : "s13"}).press("", {.sets = flipped}, goTo(2));
     }
 
     // The door, from afar and close to.
