@@ -24,6 +24,7 @@ void level14::declareActs() {
         .blocks(Block::Room, 2, 55)
         .runs(58, 72, 2 * actPace)
         .blocks(Block::Room, 58, 70)
+        .at(72, [this] { clip("hit12").show(); })
         .click("zss1", leadTo("zoom24"));
 
     use(fish, {.target = 14, .view = "zoom25", .sets = sealFed}, goTo(2));

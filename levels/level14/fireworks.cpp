@@ -64,9 +64,13 @@ void level14::declareFireworks() {
         {"place6", "zoom9", moonRocket, 8, used[8], moonLit, open[7]},
         {"place7", "zoom9", diamondRocket, 10, used[10], diamondLit, open[8]},
     }};
+    // Once the chest is open the sky has nothing more to tell, but a lit rocket still goes off first.
+    const auto clearAway = [this](const Clip& launcher) {
+        if (chestOpen) launcher.go(11);
+    };
     for (int burst = 1; const Firework& rocket : rockets) {
         declareFirework(rocket);
-        prop(rocket.prop).shows(11, chestOpen).click("zss1", leadTo("zoom10"));
+        prop(rocket.prop).at(10, clearAway).click("zss1", leadTo("zoom10"));
         prop(numbered("vi#", burst++)).hiddenOnce(any(no(rocket.lit), chestOpen));
     }
 

@@ -37,13 +37,27 @@ TEST_F(Level14, ARocketWaitsForThePlayerAndOnlyItsOwnBurstIsInTheSky) {
     EXPECT_EQ(session->view(), "zoom6") << "the chest opened with three rockets unlit";
 }
 
+TEST_F(Level14, TheLastRocketStillGoesOffIfTheChestIsOpenedFirst) {
+    walkUpTo("hitstobj11");
+    player.pressEach({"hit5", "zss1"});
+    player.turnDials("so1.s", {5, 7, 9, 2});
+    hasty.pressEach({"back_btn", "hit4"});
+    EXPECT_EQ(player.clip("place6").frame(), 11);
+    EXPECT_EQ(player.clip("place7").frame(), 4);
+    session->wait(1800ms);
+    EXPECT_EQ(player.clip("place7").frame(), 11);
+    EXPECT_TRUE(player.canPress("back_btn"));
+}
+
 TEST_F(Level14, TheFishIsOutOfReachUntilTheBalloonBursts) {
     walkUpTo("hitstobj12");
     player.press("back_btn");
     EXPECT_FALSE(player.canPress("hit12"));
     EXPECT_FALSE(player.canPress("thing4"));
     player.use(top::dart, "hitstobj13");
-    player.pressEach({"thing4", "place12.zss1"});
+    player.press("thing4");
+    EXPECT_TRUE(player.clip("hit12").visible());
+    player.press("place12.zss1");
     EXPECT_FALSE(player.canPress("thing4"));
 }
 
