@@ -10,6 +10,8 @@ constexpr Duration beat = 1s;
 constexpr Duration listenDelay = 200ms;
 constexpr Duration retryDelay = 300ms;
 
+enum class Cue { Rest = 1, Watch, Repeat };
+
 // Its delays belong to the puzzle's clip, so a showing ends when the player leaves.
 class Sequence : public std::enable_shared_from_this<Sequence> {
 public:
@@ -29,7 +31,12 @@ private:
         puzzle_.child(rules_.lights, number).go(lit ? frames.lit : frames.dark);
     }
 
+    void cue(Cue frame) const {
+        if (!rules_.cue.empty()) puzzle_[rules_.cue].go(static_cast<int>(frame));
+    }
+
     void showAfter(Duration delay, std::size_t step) {
+        cue(Cue::Watch);
         nextBeat_ = puzzle_.after(delay, [self = shared_from_this(), step] { self->show(step); });
     }
 
@@ -43,6 +50,7 @@ private:
         }
         endShowing();
         nextBeat_ = puzzle_.after(listenDelay, [self = shared_from_this()] {
+            self->cue(Cue::Repeat);
             self->buttons().onPress([self](const Clip& button) { self->press(button.number()); });
         });
     }
@@ -62,6 +70,7 @@ private:
         repeated_ = std::max(repeated_, step + 1);
         if (repeated_ < std::ssize(rules_.order)) return;
         endShowing();
+        cue(Cue::Rest);
         buttons().stopListening();
         succeed(level_, puzzle_, rules_.success);
     }

@@ -19,6 +19,8 @@ struct ShownSequence {
     std::vector<int> order;
     // By number: lights whose frames are not the usual ones.
     std::map<int, Light> oddLights;
+    // If named, a picture in the puzzle's clip: at rest on frame 1, "watch" on 2 and "your turn" on 3.
+    std::string_view cue;
     Success success;
 };
 

@@ -81,7 +81,7 @@ private:
     bool& sealsSet = a[23];
     bool& hornWhole = a[27];
     bool& hornBlown = a[28];
-    bool& cuckooOut = a[29];
+    bool& clockWound = a[29];
     bool& hatboxOpen = a[30];
     bool& flowerWatered = a[32];
     bool& dummyAside = a[33];

@@ -39,10 +39,11 @@ void level3::declareProps() {
     Prop& stool = starts(crank, "seat_hit", "z7", b[6], "seat_mc");
     stool.shows(12, jackOut).runs(2, 12, 200ms).blocks(Block::Back, 2, 11).sets(12, jackOut);
 
-    // The cuckoo goes back indoors once its button has been taken.
+    // Once his button has been taken the clock is back on frame 1, where `encore` shows that it has been wound.
     Prop& clock = starts(key, "handle1_hit", "z16", b[9], "handle_mc");
-    clock.shows(3, all(cuckooOut, no(taken(yellowButton)))).runs(2, 3, 300ms).blocks(Block::Back, 2, 2);
-    clock.sets(3, cuckooOut);
+    clock.shows(3, all(clockWound, no(taken(yellowButton)))).runs(2, 3, 300ms).blocks(Block::Back, 2, 2);
+    clock.sets(3, clockWound);
+    prop("encore").shows(2, clockWound);
 
     prop("door_hit").press("", sends("finaldoor", 2));
     prop("finaldoor").at(2, [this] { finish({}); });
@@ -74,7 +75,7 @@ void level3::declareHats() {
     for (int number = 1; number <= hats; ++number) {
         prop(numbered("hat#", number)).in({"z17"}).press("", [this, number](const Clip& lifted) {
             lifted.hide();
-            root().child("hung", number).show();
+            root().child("tipped", number).show();
             for (int each = 1; each <= hats; ++each) root().child("hat_mc", each).go(each == number ? 2 : 1);
             if (++c_count < hats) root().child("hat_mc", number)["stobj16"].hide();
         });

@@ -69,6 +69,7 @@ void level3::declareMirror() {
                               .lights = "b",
                               .order = {1, 5, 7, 4, 2, 6, 3},
                               .oddLights = {{1, first}},
+                              .cue = "cue",
                               .success = {.delay = {}, .opens = lightsRepeated, .then = showSolved, .ad = false}});
     const auto classfun = [startfunn](const Clip& fitted) { startfunn.runOn(fitted.parent()); };
     prop("mirror.b1").in({"z13"}).runs(2, 3, 200ms).blocks(Block::Back, 2, 2).at(3, classfun);
@@ -98,7 +99,7 @@ void level3::declareRedDrawer() {
 void level3::declareDummy() {
     prop("finaltrq").shows(9, dummyDressed).shows(12, dummyAside);
     prop("finaltrq").in({"z21"}).onAppear(goTo(12)); // even for a player who did not wait to see it go
-    prop("finaltrq.board").shows(2, chartRead);
+    prop("pinned_chart").shows(2, chartRead);
     prop("finaltrq").in({"z20"}).runs(7, 9, 400ms).blocks(Block::Back, 7, 9).at(9, [this](const Clip& dummy) {
         dummy.step(400ms, [this] { go("bg1"); });
     });

@@ -24,10 +24,12 @@ struct Level3 : testing_support::InLevel<3> {
     void expectWholeShowing() {
         for (const int number : {1, 5, 7, 4, 2, 6, 3}) {
             EXPECT_THAT(litBulbs(), ElementsAre(number));
+            EXPECT_EQ(player.clip("mirror.cue").frame(), 2);
             EXPECT_FALSE(player.canPress("back_btn"));
             session->wait(1s);
         }
         EXPECT_THAT(litBulbs(), IsEmpty());
+        EXPECT_EQ(player.clip("mirror.cue").frame(), 3);
         EXPECT_TRUE(player.canPress("back_btn"));
     }
 };
