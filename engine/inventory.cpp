@@ -74,11 +74,16 @@ int Inventory::slotOf(Item item) const {
 }
 
 void Inventory::addstorage(Item item) {
+    slipIn(item);
+    move_inv();
+}
+
+void Inventory::slipIn(Item item) {
     if (const int space = getfreespace(); space != 0 && !holds(item)) {
         slot(space).objectId = item.number;
         icon(item).show();
     }
-    move_inv();
+    placeobj();
 }
 
 void Inventory::freeobject(Item item) {

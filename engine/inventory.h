@@ -27,6 +27,8 @@ public:
 
     // Puts an item into the first free slot, unless it is held already.
     void addstorage(Item item);
+    // The same, but the page buttons do not notice until the bar next changes.
+    void slipIn(Item item);
     // Takes an item out and closes the gap. It does nothing if the item is not held.
     void freeobject(Item item);
 
