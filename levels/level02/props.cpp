@@ -10,6 +10,9 @@ using namespace engine;
 void level2::declareToys() {
     prop("glassbox").shows(2, caseOpen).press("glasshit", {.sets = caseOpen}, goTo(2));
     prop("teddytable.teddytable1").shows(2, tableOpen).press("teddyhit", {.sets = tableOpen}, goTo(2));
+    // Neither gives itself away by the cursor.
+    prop("glassbox").at(1, [](const Clip& box) { box["glasshit"].setHandCursor(false); });
+    prop("teddytable.teddytable1").in({"s5"}).at(1, [](const Clip& table) { table["teddyhit"].setHandCursor(false); });
 
     // The jack-in-the-box.
     use(star, {.target = 4, .sets = starFitted}, goTo(2));
