@@ -1,6 +1,8 @@
 // The furniture that moves, and what it shows from the flags.
 #include "levels/level04/level4.h"
 
+#include <utility>
+
 namespace levels {
 
 using namespace engine;
@@ -15,9 +17,9 @@ void level4::declareProps() {
         .runs(3, 4, beat);
     prop("frame").shows(2, portraitAside).click("zs34", {.on = 1, .sets = portraitAside}, goTo(2));
     prop("color").shows(2, pocketPicked);
-    prop("zss51").click("", {.sets = pocketPicked}, [this] {
+    prop("zss51").click("", [this] {
         clip("color").go(2);
-        give(playbill);
+        if (!std::exchange(pocketPicked, true)) inventory().slipIn(playbill);
     });
 
     // The bureau's drawer and cupboard, and the gramophone on top.
@@ -66,7 +68,16 @@ void level4::declareTheatre() {
         .shows(4, cannonFired)
         .runs(2, 3, beat)
         .runs(3, 4, beat)
-        .blocks(Block::Room, 2, 3);
+        .at(2, [this](const Clip& curtain) { block(Block::Room, curtain); }) // not on a return, which starts at 3
+        .at(4, [this](const Clip& curtain) { unblock(Block::Room, curtain); });
+
+    // The cannon can be loaded from across the room too. There it is in the way of the hotspot, so it takes a press
+    // only while the cannonball is in hand.
+    const auto offerCannon = [this] {
+        if (currentView() == "bg1") clip("place.hitstobj7").show(curtainUp && inventory().selected() == cannonball);
+    };
+    onSelect([offerCannon](Item) { offerCannon(); });
+    prop("place").in({"bg1"}).at(1, offerCannon).runs(2, 5, beat);
 
     prop("place").click("zss53", leadTo("zoom14"));
     prop("place").in({"bg1", "zoom11"}).shows(5, cannonFired);

@@ -23,8 +23,8 @@ TEST_F(Level4, ALockLeftBeforeItOpensKeepsItsClueAndCanBeSolvedAgain) {
 TEST_F(Level4, TheAlbumsIconShowsTheRecordsLeftInIt) {
     walkUpTo("thing25"); // the handwheel, which shares its number with the last record, is taken by now
     player.press("close7_mc");
-    EXPECT_FALSE(player.clip("storagedevice.stobj7.obj7.record25").visible());
-    EXPECT_TRUE(player.clip("storagedevice.stobj7.obj7.record27").visible());
+    EXPECT_FALSE(player.clip("storagedevice.stobj7.obj7.thing25").visible());
+    EXPECT_TRUE(player.clip("storagedevice.stobj7.obj7.thing27").visible());
     player.use(caravan::records, "hitstobj2");
     EXPECT_EQ(player.clip("gramph1").frame(), 1) << "one record was enough";
     EXPECT_EQ(player.clip("storagedevice.stobj25.txtt1").text(), "1");
@@ -36,6 +36,31 @@ TEST_F(Level4, TheTinIsNotLostByLeavingTheCannonMidShot) {
     player.press("back_btn");
     EXPECT_TRUE(player.canPress("hit9"));
     player.pressEach({"zss53", "thing10"});
+}
+
+TEST_F(Level4, TheCannonCanBeLoadedFromTheRoomAndAReturnToTheTheatreIsNotHeldUp) {
+    walkUpTo("hitstobj6");
+    player.press("back_btn");
+    EXPECT_FALSE(player.canPress("hitstobj7"));
+    hasty.press("hit7");
+    EXPECT_TRUE(player.canPress("back_btn"));
+    player.press("back_btn");
+    player.use(caravan::cannonball, "hitstobj7");
+    player.pressEach({"zss53", "thing10"});
+}
+
+TEST_F(Level4, TheSafesDialsCanBeGoneUpToWithTheFlapDown) {
+    player.pressEach({"hit4", "zss2", "zss3"});
+    EXPECT_EQ(session->view(), "zoom7");
+}
+
+TEST_F(Level4, ThePlaybillComesOnceAndDoesNotWakeThePageButton) {
+    player.pressEach({"hit3", "thing27", "back_btn", "hit6", "thing19", "back_btn", "hit11", "thing14", "back_btn"});
+    player.pressEach({"hit12", "thing18", "back_btn", "hit8", "zs34", "thing1", "back_btn", "hit16", "zss51", "zss51"});
+    EXPECT_EQ(session->bar().size(), 6U);
+    EXPECT_FALSE(player.canPress("next_inv"));
+    player.pressEach({"back_btn", "hit1", "zs1", "zs2", "thing3"});
+    EXPECT_TRUE(player.canPress("next_inv"));
 }
 
 TEST_F(Level4, TheScrewdriverComesBackIfTheCageIsLeftMidTurn) {
