@@ -30,7 +30,7 @@ void level14::declareCannon() {
         .blocks(Block::Everything, 4, 14)
         .click("zss1", leadTo("zoom8"));
     prop("place1").in({"zoom5"}).blocks(Block::Back, 2, 3);
-    prop("place1.snuffer").runs(1, 45);
+    prop("place1.snuffer").shows(45, cannonLit).runs(1, 45);
 
     use(key, {.target = 3, .view = "zoom8", .sets = greatBallOpen}, goTo(2));
     prop("place3").shows(6, greatBallOpen).runs(2, 6, beat).blocks(Block::Room, 2, 5);
@@ -70,20 +70,22 @@ void level14::declareFireworks() {
     };
     for (int burst = 1; const Firework& rocket : rockets) {
         declareFirework(rocket);
-        prop(rocket.prop).at(10, clearAway).click("zss1", leadTo("zoom10"));
+        prop(rocket.prop).at(10, clearAway).click("zss1", leadTo("zoom10")).click("cue", leadTo("zoom9"));
         prop(numbered("vi#", burst++)).hiddenOnce(any(no(rocket.lit), chestOpen));
     }
 
     declareFirework({"place16", "zoom35", wheel, 16, used[16], wheelLit, open[12], Spend::Item});
     prop("place16").click("zss1", {.needs = grilleUp}, leadTo("zoom39"));
 
-    // Frame 2 is the winch with its chains off, and the grille is seen from there as it is turned.
+    // Frame 2 is the winch with its chain off, and the grille is seen to rise from there as it is turned.
     const auto raiseGrille = [this](const Clip& winch) {
         winch.go(3);
+        winch["spin"].go(2);
         clip("place16.grille").go(2);
     };
     prop("winch").shows(2, wheelLit).shows(3, grilleUp).click("zs1", {.on = 2, .sets = grilleUp}, raiseGrille);
-    prop("place16.grille").shows(2, grilleUp);
+    prop("winch.spin").runs(2, 36);
+    prop("place16.grille").shows(36, grilleUp).runs(2, 36);
 }
 
 } // namespace levels

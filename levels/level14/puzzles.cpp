@@ -19,6 +19,18 @@ void level14::declarePuzzles() {
                               .firstTarget = 18,
                               .wins = std::span(used).subspan(18, 3),
                               .success = {.opens = cupsWon, .leadsTo = "zoom34", .ad = false}});
+    // A miss and a win each last only a moment, so their pictures linger.
+    const auto showMiss = [this](const engine::Clip& cup) {
+        cup["rest"].go(2);
+        clip("luck").go(2);
+    };
+    for (const std::string cup : {"co1", "co2", "co3"}) {
+        prop(cup).at(5, showMiss);
+        prop(cup + ".rest").runs(2, 36);
+    }
+    prop("luck").runs(2, 90);
+    prop("place15.winner").shows(2, used[19]).shows(3, used[20]);
+
     // A ball left under a cup is handed back; once it has won, its slot is given up.
     onBack([this] {
         if (cupsWon) {

@@ -85,6 +85,16 @@ TEST_F(Level14, ThePrizeStaysWithinReachAfterSteppingBack) {
     EXPECT_EQ(player.clip("place15").frame(), 7);
 }
 
+TEST_F(Level14, TheWinchRaisesTheGrilleInPlainSightEvenBeforeTheCurtainsOpen) {
+    walkUpTo("hitstobj17");
+    player.pressEach({"hit14", "winch.zs1"});
+    session->wait(3s);
+    EXPECT_EQ(player.clip("place16").frame(), 3);
+    EXPECT_EQ(player.clip("place16.grille").frame(), 36);
+    player.pressEach({"back_btn", "hit13", "place16.zss1"});
+    EXPECT_EQ(session->view(), "zoom39");
+}
+
 TEST_F(Level14, TheGrilleBarsTheGateUntilTheWinchIsTurned) {
     walkUpTo("hitstobj16");
     player.pressEach({"back_btn", "hit14"});
