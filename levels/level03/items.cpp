@@ -40,7 +40,7 @@ void level3::declareCloseUps() {
 
     closeUp(chart, {.panel = 8, .icon = {{2, chartRead}}});
     prop("panel8.content").press("paper_hit", {.sets = chartRead}, goTo(2)).at(2, [this] {
-        clip("finaltrq.board").go(2);
+        clip("pinned_chart").go(2);
     });
 
     closeUp(horn, {.panel = 9, .icon = {{2, hornWhole}, {3, hornBlown}}, .spentOnce = taken(key)});

@@ -43,7 +43,7 @@ void level3::declareProps() {
     Prop& clock = starts(key, "handle1_hit", "z16", b[9], "handle_mc");
     clock.shows(3, all(clockWound, no(taken(yellowButton)))).runs(2, 3, 300ms).blocks(Block::Back, 2, 2);
     clock.sets(3, clockWound);
-    prop("encore").shows(2, clockWound);
+    prop("handle_mc.encore").shows(2, clockWound);
 
     prop("door_hit").press("", sends("finaldoor", 2));
     prop("finaldoor").at(2, [this] { finish({}); });
