@@ -17,6 +17,7 @@ constexpr long mostStepsInVain = 300'000;
 
 constexpr std::array<stage::Duration, 12> gaps{0ms, 0ms, 0ms, 10ms, 40ms, 90ms, 150ms, 290ms, 450ms, 700ms, 1100ms, 3s};
 constexpr float leastPressSize = 64;
+constexpr std::string_view slotStem = "pos"; // the bar's slots, whose tag is the item they hold
 constexpr stage::Rect banner{480, 670, 320, 50};
 
 struct Fault : std::runtime_error {
@@ -133,6 +134,9 @@ private:
         for (const Clip& child : bar_.children()) {
             if (child.visible() && child.listens() && std::ranges::count(held_, child.number()) != 1) {
                 throw Fault("the bar shows " + child.name() + " and holds" + listed(held_));
+            }
+            if (child.name().starts_with(slotStem) && child.tag() == 0 && child.glow()) {
+                throw Fault("the empty " + child.name() + " glows as if selected, holding" + listed(held_));
             }
         }
     }
