@@ -3,6 +3,7 @@
 
 #include "platform/result.h"
 #include "platform/screen/bitmap.h"
+#include "platform/screen/coverage.h"
 #include "platform/screen/texture_cache.h"
 #include "stage/drawing.h"
 
@@ -25,8 +26,13 @@ public:
     const Layers& madeTextures() const { return textures_.made(); }
 
 private:
+    struct Texture {
+        Bitmap bitmap;
+        Coverage coverage;
+    };
+
     Bitmap bitmap_;
-    TextureCache<Bitmap> textures_;
+    TextureCache<Texture> textures_;
     Layers shown_;
 };
 
