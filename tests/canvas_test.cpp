@@ -110,6 +110,32 @@ TEST_F(CanvasTest, RepaintsOnlyWhatChangedAndLeavesNothingStale) {
     }
 }
 
+TEST_F(CanvasTest, WhatStoodStillBelowAnAnimationStaysRightWhenItChanges) {
+    const Sprite ground = at(picture(solid | red, solid | blue), 100, 100);
+    const Sprite veil = at(picture(0x80FFFFFF, 0x40000000), 110, 105);
+    Sprite dimmed = veil;
+    dimmed.alpha = 0.5F;
+    const auto& puppet = picture(solid | blue, 0);
+    const auto moving = [&](float x) { return at(puppet, x, 120); };
+
+    // The ground and the veil stand still long enough to be kept composed; then the veil fades, goes and comes
+    // back while something moves above.
+    Canvas canvas;
+    for (const Drawing& drawing : {Drawing{ground, veil},
+                                   {ground, veil, moving(100)},
+                                   {ground, veil, moving(104)},
+                                   {ground, veil, moving(108)},
+                                   {ground, dimmed, moving(112)},
+                                   {ground, moving(116)},
+                                   {ground, moving(120)},
+                                   {ground, moving(124)},
+                                   {ground, veil, moving(128)}}) {
+        Canvas fresh;
+        ASSERT_TRUE(canvas.paint(drawing) && fresh.paint(drawing));
+        EXPECT_TRUE(std::ranges::equal(canvas.bitmap().pixels(), fresh.bitmap().pixels()));
+    }
+}
+
 TEST(CoverageTest, ATurnedPictureIsPaintedOnlyWhereItHoldsAnything) {
     // Clear but for the texel in a corner of a cell, whose colour bilinear sampling spreads a little way out of it.
     platform::Bitmap texture({400, 400});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 // Pixman does the compositing, because SDL's own software blitters neither place a picture between pixels nor
 // smooth a slanting one.
@@ -82,6 +83,13 @@ void composite(const Layer& layer, const Bitmap& texture, const std::vector<Rect
     }
 }
 
+void copy(const Bitmap& from, const Bitmap& to, const Rect& area) {
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        std::copy_n(&from.at(static_cast<int>(area.x), y), static_cast<int>(area.width),
+                    &to.at(static_cast<int>(area.x), y));
+    }
+}
+
 void blacken(const Bitmap& bitmap, const Rect& area) {
     for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
         std::fill_n(&bitmap.at(static_cast<int>(area.x), y), static_cast<int>(area.width), 0xFF000000);
@@ -106,7 +114,7 @@ std::optional<Failure> writePng(const Bitmap& bitmap, const std::filesystem::pat
 } // namespace
 
 Canvas::Canvas(Size size)
-    : bitmap_(size), textures_([](Bitmap bitmap) {
+    : bitmap_(size), backdrop_(size), textures_([](Bitmap bitmap) {
           Coverage coverage(bitmap);
           return Texture{std::move(bitmap), std::move(coverage)};
       }) {
@@ -118,22 +126,36 @@ Result<Rect> Canvas::paint(const stage::Drawing& drawing) {
     if (auto failure = textures_.prepare(layers)) return *failure;
 
     const Rect changed = difference(shown_, layers);
-    std::vector<std::vector<Rect>> footprints;
-    footprints.reserve(layers.size());
-    for (const Layer& layer : layers) footprints.push_back(footprint(layer, textures_[layer].coverage, changed));
-
-    const auto strips = static_cast<std::size_t>(std::ceil(changed.height / stripRows));
-    inParallel(strips, threadsFor(footprints), [&](std::size_t index) {
-        const float top = changed.y + static_cast<float>(index) * stripRows;
-        const Rect strip = intersection(changed, {changed.x, top, changed.width, stripRows});
-        blacken(bitmap_, strip);
-        const Image target = imageOf(bitmap_);
-        for (std::size_t i = 0; i < layers.size(); ++i) {
-            composite(layers[i], textures_[layers[i]].bitmap, footprints[i], strip, target.get());
-        }
-    });
+    backdrop_.follow(shown_, layers);
+    const std::span all(layers);
+    const auto below = all.first(backdrop_.depth());
+    const Bitmap& behind = backdrop_.bitmap();
+    paintOver(behind, backdrop_.claim(changed), below, [&](const Rect& strip) { blacken(behind, strip); });
+    paintOver(bitmap_, {changed}, all.subspan(below.size()), [&](const Rect& strip) { copy(behind, bitmap_, strip); });
     shown_ = std::move(layers);
     return changed;
+}
+
+void Canvas::paintOver(const Bitmap& onto, const std::vector<Rect>& areas, std::span<const Layer> layers,
+                       const std::function<void(const Rect&)>& begin) const {
+    const Rect all = std::accumulate(areas.begin(), areas.end(), Rect{}, stage::hull);
+    std::vector<std::vector<Rect>> footprints;
+    footprints.reserve(layers.size());
+    for (const Layer& layer : layers) footprints.push_back(footprint(layer, textures_[layer].coverage, all));
+
+    std::vector<Rect> strips;
+    for (const Rect& area : areas) {
+        for (float top = area.y; top < area.bottom(); top += stripRows) {
+            strips.push_back(intersection(area, {area.x, top, area.width, stripRows}));
+        }
+    }
+    inParallel(strips.size(), threadsFor(footprints), [&](std::size_t index) {
+        begin(strips[index]);
+        const Image target = imageOf(onto);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            composite(layers[i], textures_[layers[i]].bitmap, footprints[i], strips[index], target.get());
+        }
+    });
 }
 
 std::optional<Failure> Canvas::shoot(const stage::Drawing& drawing, const std::filesystem::path& file) {
