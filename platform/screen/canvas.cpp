@@ -18,10 +18,10 @@ namespace {
 
 using stage::Rect;
 
-constexpr float stripRows = 48;
+constexpr float stripRows = 24;
 // Fewer pixels than this are painted sooner than a thread starts and ends.
 constexpr float pixelsPerThread = 200'000;
-constexpr std::size_t mostThreads = 4;
+constexpr std::size_t mostThreads = 8;
 
 std::size_t threadsFor(const std::vector<std::vector<Rect>>& footprints) {
     float pixels = 0;
