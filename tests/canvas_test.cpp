@@ -1,4 +1,5 @@
 #include "platform/screen/canvas.h"
+#include "platform/screen/coverage.h"
 
 #include <gtest/gtest.h>
 #include <webp/encode.h>
@@ -106,6 +107,65 @@ TEST_F(CanvasTest, RepaintsOnlyWhatChangedAndLeavesNothingStale) {
         ASSERT_TRUE(changed && fresh.paint(drawing));
         EXPECT_TRUE(std::ranges::equal(canvas.bitmap().pixels(), fresh.bitmap().pixels()));
         EXPECT_LT(changed->right(), 200);
+    }
+}
+
+TEST_F(CanvasTest, WhatStoodStillBelowAnAnimationStaysRightWhenItChanges) {
+    const Sprite ground = at(picture(solid | red, solid | blue), 100, 100);
+    const Sprite veil = at(picture(0x80FFFFFF, 0x40000000), 110, 105);
+    Sprite dimmed = veil;
+    dimmed.alpha = 0.5F;
+    const auto& puppet = picture(solid | blue, 0);
+    const auto moving = [&](float x) { return at(puppet, x, 120); };
+
+    // The ground and the veil stand still long enough to be kept composed; then the veil fades, goes and comes
+    // back while something moves above.
+    Canvas canvas;
+    for (const Drawing& drawing : {Drawing{ground, veil},
+                                   {ground, veil, moving(100)},
+                                   {ground, veil, moving(104)},
+                                   {ground, veil, moving(108)},
+                                   {ground, dimmed, moving(112)},
+                                   {ground, moving(116)},
+                                   {ground, moving(120)},
+                                   {ground, moving(124)},
+                                   {ground, veil, moving(128)}}) {
+        Canvas fresh;
+        ASSERT_TRUE(canvas.paint(drawing) && fresh.paint(drawing));
+        EXPECT_TRUE(std::ranges::equal(canvas.bitmap().pixels(), fresh.bitmap().pixels()));
+    }
+}
+
+TEST(CoverageTest, ATurnedPictureIsPaintedOnlyWhereItHoldsAnything) {
+    // Clear but for the texel in a corner of a cell, whose colour bilinear sampling spreads a little way out of it.
+    platform::Bitmap texture({400, 400});
+    std::ranges::fill(texture.pixels(), 0);
+    constexpr stage::Point dot{159.5F, 63.5F};
+    texture.at(static_cast<int>(dot.x), static_cast<int>(dot.y)) = 0xFFFFFFFF;
+    const platform::Coverage coverage(texture);
+
+    // Upright, a cell's edge can fall on that of a block of the output, which starts at the corner of the bounds.
+    for (const float degrees : {0.0F, 10.0F, 30.0F}) {
+        platform::Layer layer;
+        layer.transform =
+            Matrix::translation(300.375F, 200.375F) * Matrix::rotation(degrees) * Matrix::scaling(0.5F, 0.5F);
+        layer.bounds = layer.transform.apply(texture.size().rect());
+        const std::vector<stage::Rect> parts = platform::footprint(layer, coverage, {0, 0, 1280, 720});
+        float area = 0;
+        for (const stage::Rect& part : parts) area += part.width * part.height;
+        EXPECT_LT(area, layer.bounds.width * layer.bounds.height / 10);
+
+        const stage::Point landing = layer.transform.apply(dot);
+        const Matrix toTexture = layer.transform.inverse();
+        for (float y = std::floor(landing.y) - 3; y < landing.y + 3; ++y) {
+            for (float x = std::floor(landing.x) - 3; x < landing.x + 3; ++x) {
+                const stage::Point centre{x + 0.5F, y + 0.5F};
+                const stage::Point sampled = toTexture.apply(centre);
+                if (std::abs(sampled.x - dot.x) >= 1 || std::abs(sampled.y - dot.y) >= 1) continue;
+                EXPECT_TRUE(std::ranges::any_of(parts, [&](const stage::Rect& part) { return part.contains(centre); }))
+                    << x << ", " << y;
+            }
+        }
     }
 }
 

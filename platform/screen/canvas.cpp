@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 // Pixman does the compositing, because SDL's own software blitters neither place a picture between pixels nor
 // smooth a slanting one.
@@ -17,15 +18,15 @@ namespace {
 
 using stage::Rect;
 
-constexpr float stripRows = 48;
+constexpr float stripRows = 24;
 // Fewer pixels than this are painted sooner than a thread starts and ends.
 constexpr float pixelsPerThread = 200'000;
-constexpr std::size_t mostThreads = 4;
+constexpr std::size_t mostThreads = 8;
 
-std::size_t threadsFor(const Layers& layers, const Rect& changed) {
+std::size_t threadsFor(const std::vector<std::vector<Rect>>& footprints) {
     float pixels = 0;
-    for (const Layer& layer : layers) {
-        if (const Rect area = intersection(layer.bounds, changed); !area.empty()) pixels += area.width * area.height;
+    for (const auto& parts : footprints) {
+        for (const Rect& part : parts) pixels += part.width * part.height;
     }
     return std::min(static_cast<std::size_t>(pixels / pixelsPerThread), mostThreads);
 }
@@ -47,21 +48,46 @@ Image maskOf(float alpha) {
     return Image(pixman_image_create_solid_fill(&colour));
 }
 
-void composite(const Layer& layer, const Bitmap& texture, const Rect& area, pixman_image_t* target) {
+// The texture as pixman samples it for the layer; nothing if it has been squeezed to nothing.
+Image sourceOf(const Layer& layer, const Bitmap& texture) {
     // Counting from the layer's own corner keeps the numbers within fixed point.
     const stage::Matrix m = layer.transform.inverse() * stage::Matrix::translation(layer.bounds.x, layer.bounds.y);
     const pixman_f_transform exact{{{m.a, m.c, m.tx}, {m.b, m.d, m.ty}, {0, 0, 1}}};
     pixman_transform_t toTexture;
-    if (pixman_transform_from_pixman_f_transform(&toTexture, &exact) == 0) return; // squeezed to nothing
+    if (pixman_transform_from_pixman_f_transform(&toTexture, &exact) == 0) return nullptr;
 
-    const Image source = imageOf(texture);
+    Image source = imageOf(texture);
     pixman_image_set_transform(source.get(), &toTexture);
     pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(layer.opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), maskOf(layer.alpha).get(),
-                             target, static_cast<int>(area.x - layer.bounds.x),
-                             static_cast<int>(area.y - layer.bounds.y), 0, 0, static_cast<int>(area.x),
-                             static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height));
+    return source;
+}
+
+// Paints the layer's footprint within the strip.
+void composite(const Layer& layer, const Bitmap& texture, const std::vector<Rect>& footprint, const Rect& strip,
+               pixman_image_t* target) {
+    Image source;
+    Image mask;
+    for (const Rect& part : footprint) {
+        const Rect area = intersection(part, strip);
+        if (area.empty()) continue;
+        if (!source) {
+            source = sourceOf(layer, texture);
+            if (!source) return;
+            mask = maskOf(layer.alpha);
+        }
+        pixman_image_composite32(layer.opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, source.get(), mask.get(), target,
+                                 static_cast<int>(area.x - layer.bounds.x), static_cast<int>(area.y - layer.bounds.y),
+                                 0, 0, static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                 static_cast<int>(area.height));
+    }
+}
+
+void copy(const Bitmap& from, const Bitmap& to, const Rect& area) {
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        std::copy_n(&from.at(static_cast<int>(area.x), y), static_cast<int>(area.width),
+                    &to.at(static_cast<int>(area.x), y));
+    }
 }
 
 void blacken(const Bitmap& bitmap, const Rect& area) {
@@ -87,7 +113,11 @@ std::optional<Failure> writePng(const Bitmap& bitmap, const std::filesystem::pat
 
 } // namespace
 
-Canvas::Canvas(Size size) : bitmap_(size), textures_([](Bitmap bitmap) { return bitmap; }) {
+Canvas::Canvas(Size size)
+    : bitmap_(size), backdrop_(size), textures_([](Bitmap bitmap) {
+          Coverage coverage(bitmap);
+          return Texture{std::move(bitmap), std::move(coverage)};
+      }) {
     blacken(bitmap_, size.rect());
 }
 
@@ -96,19 +126,36 @@ Result<Rect> Canvas::paint(const stage::Drawing& drawing) {
     if (auto failure = textures_.prepare(layers)) return *failure;
 
     const Rect changed = difference(shown_, layers);
-    const auto strips = static_cast<std::size_t>(std::ceil(changed.height / stripRows));
-    inParallel(strips, threadsFor(layers, changed), [&](std::size_t index) {
-        const float top = changed.y + static_cast<float>(index) * stripRows;
-        const Rect strip = intersection(changed, {changed.x, top, changed.width, stripRows});
-        blacken(bitmap_, strip);
-        const Image target = imageOf(bitmap_);
-        for (const Layer& layer : layers) {
-            const Rect area = intersection(layer.bounds, strip);
-            if (!area.empty()) composite(layer, textures_[layer], area, target.get());
-        }
-    });
+    backdrop_.follow(shown_, layers);
+    const std::span all(layers);
+    const auto below = all.first(backdrop_.depth());
+    const Bitmap& behind = backdrop_.bitmap();
+    paintOver(behind, backdrop_.claim(changed), below, [&](const Rect& strip) { blacken(behind, strip); });
+    paintOver(bitmap_, {changed}, all.subspan(below.size()), [&](const Rect& strip) { copy(behind, bitmap_, strip); });
     shown_ = std::move(layers);
     return changed;
+}
+
+void Canvas::paintOver(const Bitmap& onto, const std::vector<Rect>& areas, std::span<const Layer> layers,
+                       const std::function<void(const Rect&)>& begin) const {
+    const Rect all = std::accumulate(areas.begin(), areas.end(), Rect{}, stage::hull);
+    std::vector<std::vector<Rect>> footprints;
+    footprints.reserve(layers.size());
+    for (const Layer& layer : layers) footprints.push_back(footprint(layer, textures_[layer].coverage, all));
+
+    std::vector<Rect> strips;
+    for (const Rect& area : areas) {
+        for (float top = area.y; top < area.bottom(); top += stripRows) {
+            strips.push_back(intersection(area, {area.x, top, area.width, stripRows}));
+        }
+    }
+    inParallel(strips.size(), threadsFor(footprints), [&](std::size_t index) {
+        begin(strips[index]);
+        const Image target = imageOf(onto);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            composite(layers[i], textures_[layers[i]].bitmap, footprints[i], strips[index], target.get());
+        }
+    });
 }
 
 std::optional<Failure> Canvas::shoot(const stage::Drawing& drawing, const std::filesystem::path& file) {

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "platform/result.h"
+#include "platform/screen/backdrop.h"
 #include "platform/screen/bitmap.h"
+#include "platform/screen/coverage.h"
 #include "platform/screen/texture_cache.h"
 #include "stage/drawing.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -25,8 +30,18 @@ public:
     const Layers& madeTextures() const { return textures_.made(); }
 
 private:
+    struct Texture {
+        Bitmap bitmap;
+        Coverage coverage;
+    };
+
+    // Paints the layers over these areas of `onto`, in strips side by side, each of which `begin` readies first.
+    void paintOver(const Bitmap& onto, const std::vector<stage::Rect>& areas, std::span<const Layer> layers,
+                   const std::function<void(const stage::Rect&)>& begin) const;
+
     Bitmap bitmap_;
-    TextureCache<Bitmap> textures_;
+    Backdrop backdrop_;
+    TextureCache<Texture> textures_;
     Layers shown_;
 };
 
