@@ -22,6 +22,7 @@ private:
     void declareItems();
     void declareProps();
     void declarePuzzles();
+    void swingFalseBack();
 
     bool& wandLaid = used[4];
     bool& padlockOff = used[5];

@@ -5,6 +5,15 @@ namespace levels {
 
 using namespace engine;
 
+namespace {
+
+constexpr Duration falseBackWaits = 400ms; // while the last thing flies to the bar
+constexpr Duration falseBackSwings = 700ms;
+// Where the card cabinet goes as the false back turns on its left hinge, out of sight.
+constexpr stage::Tween awayOnTheHinge{.x = 355, .y = 360, .alpha = 0, .scale = .3f};
+
+} // namespace
+
 void level7::declareProps() {
     // The top hat: each wave of the wand plays on to the next trick.
     prop("place4").shows(83, wandLaid).click("zs1", playOn()).stopsAt({22, 37, 56, 83}).blocks(Block::Back, 2, 81);
@@ -17,6 +26,13 @@ void level7::declareProps() {
     }
     prop("cu1").click("zss1", {.on = 2, .sets = cabinetOpen}, goTo(3)).click("zss1", {.on = 3}, leadTo("zoom32"));
     prop("gate28").shows(2, cabinetEmptied()).click("zss1", leadTo("zoom2"));
+    // Up close, the card cabinet goes with the false back when it swings away.
+    prop("cu1").hiddenOnce(cabinetEmptied());
+    for (const Item item : {scissors, corkscrew}) {
+        onPickUp(item, [this] {
+            if (cabinetEmptied().holds()) swingFalseBack();
+        });
+    }
 
     // The shrouded picture: `ca` is the falling sheet, `cu2` the picture and `cu1` the niche below.
     prop("place6.ca").at(18, [this] { clip("place6.cu2").go(2); }).stopsAt({19});
@@ -31,6 +47,16 @@ void level7::declareProps() {
     prop("door").shows(2, doorOpen).at(2, [this] {
         block(Block::Everything, root());
         finish({.delay = 300ms});
+    });
+}
+
+// The card cabinet's last thing is taken in its close view: the false back swings away, cabinet and all, on the
+// moonlit back room, in front of the player.
+void level7::swingFalseBack() {
+    const Clip cabinet = clip("cu1");
+    cabinet.after(falseBackWaits, [this, cabinet] {
+        clip("gate28").go(2);
+        cabinet.animate(awayOnTheHinge, falseBackSwings, [cabinet] { cabinet.hide(); });
     });
 }
 
