@@ -38,8 +38,6 @@ std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
     while (!game.quitting() && !game.failure()) {
         const auto painted = window.show(stage.draw());
         if (!painted) return painted.failure();
-        // Decoded while the loop sleeps, the pictures of an animation's coming frames hold none of them up.
-        window.foresee(stage.foresee());
         if (const auto mouse = window.mouse()) window.setHandCursor(stage.handCursorAt(*mouse));
 
         // Slides and drags go no faster than the display.

@@ -8,17 +8,9 @@
 namespace stage {
 namespace {
 
-// A playing clip's coming frames, and a running animation's coming values, are looked this many frames ahead:
-// time enough for a screen to decode on other cores the pictures that they bring.
-constexpr int framesAhead = 8;
-
-Matrix ownTransform(const Matrix& placement, float rotation, float scale) {
-    if (rotation == 0 && scale == 1) return placement;
-    return placement * Matrix::rotation(rotation) * Matrix::scaling(scale, scale);
-}
-
 Matrix ownTransform(const Instance& clip) {
-    return ownTransform(clip.placement, clip.rotation, clip.scale);
+    if (clip.rotation == 0 && clip.scale == 1) return clip.placement;
+    return clip.placement * Matrix::rotation(clip.rotation) * Matrix::scaling(clip.scale, clip.scale);
 }
 
 Rect pixelsOf(const Picture& picture) {
@@ -55,28 +47,12 @@ void drawPicture(const Picture& picture, const Brush& brush, Drawing& drawing) {
     drawing.emplace_back(Sprite{&picture, picture.id, brush.toStage, box, brush.window, brush.alpha, brush.halo});
 }
 
-Brush within(const Brush& brush, const Placed& placed) {
-    return {brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha, brush.halo};
-}
-
-// The key poses of a node at a time on its holder's timeline, applied round its placement.
-Placed posed(const Node& node, Placed placed, float time) {
-    for (std::size_t depth = node.motions.size(); depth > 0; --depth) {
-        const Motion& motion = node.motions[depth - 1];
-        const Pose pose = motion.poseAt(time);
-        placed = {motion.transform(pose) * placed.transform, pose.alpha * placed.alpha};
-    }
-    return placed;
-}
-
-void drawClip(const Instance& clip, Brush brush, Drawing& drawing, float alpha);
-
-void drawClip(const Instance& clip, const Brush& brush, Drawing& drawing) {
-    drawClip(clip, brush, drawing, clip.alpha);
-}
+void drawClip(const Instance& clip, Brush brush, Drawing& drawing);
 
 void drawContent(const Instance& clip, const Brush& brush, Drawing& drawing) {
-    const auto inner = [&brush](const Placed& placed) { return within(brush, placed); };
+    const auto inner = [&brush](const Placed& placed) {
+        return Brush{brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha, brush.halo};
+    };
     for (const Part& part : clip.parts) {
         if (part.clip) {
             drawClip(*part.clip, inner(place(clip, part)), drawing);
@@ -89,10 +65,9 @@ void drawContent(const Instance& clip, const Brush& brush, Drawing& drawing) {
     }
 }
 
-// With the clip's alpha as given, which may be one that it will have.
-void drawClip(const Instance& clip, Brush brush, Drawing& drawing, float alpha) {
+void drawClip(const Instance& clip, Brush brush, Drawing& drawing) {
     if (!clip.visible) return;
-    brush.alpha = std::min(1.0F, brush.alpha * alpha);
+    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
     if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
 
     if (clip.glow && !brush.halo) drawContent(clip, {brush.toStage, brush.window, brush.alpha, clip.glow}, drawing);
@@ -106,71 +81,17 @@ void drawClip(const Instance& clip, Brush brush, Drawing& drawing, float alpha) 
     }
 }
 
-// A clip that a coming frame makes, as it will look on its own first frame.
-void foreseeMade(const Instance& holder, const Node& node, Brush brush, Drawing& drawing) {
-    if (node.hidden) return;
-    brush.alpha = std::min(1.0F, brush.alpha * node.alpha);
-    if (node.window) brush.window = intersection(brush.window, brush.toStage.apply(*node.window));
-    for (const Node& child : node.children) {
-        if (!child.on[0]) continue;
-        const Brush inner = within(brush, posed(child, {child.placement}, 1));
-        if (child.kind == Node::Kind::Clip) foreseeMade(holder, child, inner, drawing);
-        if (child.kind == Node::Kind::Picture) drawPicture(pictureOf(holder, child.picture), inner, drawing);
-    }
-}
-
-// A playing clip's coming frames, with each part in its pose there.
-void foreseeFrames(const Instance& clip, const Brush& brush, Drawing& drawing) {
-    for (int ahead = 1; ahead <= framesAhead; ++ahead) {
-        const int frame = (clip.frame - 1 + ahead) % clip.node->frames + 1;
-        const auto time = static_cast<float>(frame);
-        for (const Node& child : clip.node->children) {
-            if (!child.on[static_cast<std::size_t>(frame - 1)]) continue;
-            const auto part = std::ranges::find(clip.parts, &child, &Part::node);
-            if (child.kind == Node::Kind::Picture) {
-                drawPicture(pictureOf(clip, child.picture), within(brush, posed(child, {child.placement}, time)),
-                            drawing);
-            } else if (child.kind == Node::Kind::Clip && part == clip.parts.end()) {
-                foreseeMade(clip, child, within(brush, posed(child, {child.placement}, time)), drawing);
-            } else if (child.kind == Node::Kind::Clip && !child.motions.empty()) {
-                drawClip(*part->clip, within(brush, posed(child, {ownTransform(*part->clip)}, time)), drawing);
-            }
-        }
-    }
-}
-
-// A child clip as its running animation will have it on the coming frames.
-void foreseeTween(const Instance& holder, const Part& part, const Brush& brush, Drawing& drawing) {
-    const Instance& clip = *part.clip;
-    const Schedule& schedule = clip.world->schedule;
-    for (int ahead = 1; ahead <= framesAhead; ++ahead) {
-        const auto looks = schedule.tweenAt(clip, schedule.now() + ahead * frameTime);
-        if (!looks) return;
-        Matrix placement = clip.placement;
-        placement.tx = looks->x.value_or(placement.tx);
-        placement.ty = looks->y.value_or(placement.ty);
-        const Matrix own = ownTransform(placement, clip.rotation, looks->scale.value_or(clip.scale));
-        drawClip(clip, within(brush, posed(*part.node, {own}, holder.time())), drawing,
-                 looks->alpha.value_or(clip.alpha));
-    }
-}
-
-void foreseeClip(const Instance& clip, Brush brush, Drawing& drawing) {
-    if (!clip.visible) return;
-    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
-    if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
-    for (const Part& part : clip.parts) {
-        if (!part.clip) continue;
-        foreseeTween(clip, part, brush, drawing);
-        foreseeClip(*part.clip, within(brush, place(clip, part)), drawing);
-    }
-    if (clip.nextFrame.pending()) foreseeFrames(clip, brush, drawing);
-}
-
 } // namespace
 
 Placed place(const Instance& holder, const Part& part) {
-    return posed(*part.node, {part.clip ? ownTransform(*part.clip) : part.node->placement}, holder.time());
+    Placed placed{part.clip ? ownTransform(*part.clip) : part.node->placement};
+    const auto& motions = part.node->motions;
+    for (std::size_t depth = motions.size(); depth > 0; --depth) {
+        const Motion& motion = motions[depth - 1];
+        const Pose pose = motion.poseAt(holder.time());
+        placed = {motion.transform(pose) * placed.transform, pose.alpha * placed.alpha};
+    }
+    return placed;
 }
 
 std::vector<SetGlyph> setText(const Instance& field) {
@@ -211,12 +132,6 @@ Rect Clip::box() const {
 Drawing Stage::draw() const {
     Drawing drawing;
     drawClip(*world_->root, {}, drawing);
-    return drawing;
-}
-
-Drawing Stage::foresee() const {
-    Drawing drawing;
-    foreseeClip(*world_->root, {}, drawing);
     return drawing;
 }
 

@@ -15,11 +15,6 @@ void blend(Instance& clip, const Tween& from, const Tween& to, float share) {
 
 } // namespace
 
-float Schedule::Animation::shareAt(Duration time) const {
-    if (time >= began + duration) return 1;
-    return ease(Easing::Out, std::chrono::duration<float>(time - began) / duration);
-}
-
 bool Schedule::Waiting::stands() const {
     return *pending && delay.owner->alive && (!delay.endsWithFrame || delay.owner->entries == entry);
 }
@@ -36,20 +31,6 @@ std::optional<Duration> Schedule::idleFor() const {
         idle = std::min(idle.value_or(Duration::max()), waiting.due - now_);
     }
     return idle;
-}
-
-std::optional<Tween> Schedule::tweenAt(const Instance& clip, Duration time) const {
-    const auto running = std::ranges::find_if(animations_, [&](const Animation& animation) {
-        return animation.clip.get() == &clip && animation.end.pending();
-    });
-    if (running == animations_.end()) return std::nullopt;
-    const float share = running->shareAt(time);
-    const auto value = [&](const std::optional<float>& from, const std::optional<float>& to) {
-        return to ? std::optional(std::lerp(*from, *to, share)) : std::nullopt;
-    };
-    const Tween& from = running->from;
-    const Tween& to = running->to;
-    return Tween{value(from.x, to.x), value(from.y, to.y), value(from.alpha, to.alpha), value(from.scale, to.scale)};
 }
 
 Timer Schedule::add(Delay delay) {
@@ -105,7 +86,9 @@ void Schedule::prune() {
 void Schedule::moveClock(Duration time) {
     now_ = time;
     for (const Animation& animation : animations_) {
-        blend(*animation.clip, animation.from, animation.to, animation.shareAt(now_));
+        const float t = std::chrono::duration<float>(now_ - animation.began) / animation.duration;
+        blend(*animation.clip, animation.from, animation.to,
+              now_ >= animation.began + animation.duration ? 1 : ease(Easing::Out, t));
     }
 }
 

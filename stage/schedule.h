@@ -25,8 +25,6 @@ public:
 
     Timer add(Delay delay);
     void animate(const std::shared_ptr<Instance>& clip, const Tween& to, Duration duration, Action done);
-    // The values that the clip's running animation gives it at a time to come; nothing if none runs.
-    std::optional<Tween> tweenAt(const Instance& clip, Duration time) const;
 
     // Moves the clock to the first delay due by `limit` and runs it. With none, moves it to `limit` and says so.
     bool runNext(Duration limit);
@@ -50,9 +48,6 @@ private:
         Duration began{};
         Duration duration{};
         Timer end;
-
-        // How far along it is, from 0 to 1, eased.
-        float shareAt(Duration time) const;
     };
 
     void moveClock(Duration time);

@@ -45,9 +45,6 @@ public:
     std::optional<Point> reach(const Clip& clip) const;
 
     Drawing draw() const;
-    // What clips that play or animate are likely to draw over the coming frames, as far as can be told without
-    // running any script: so that a screen can make ready the pictures that they bring before they are shown.
-    Drawing foresee() const;
 
 private:
     std::unique_ptr<World> world_;

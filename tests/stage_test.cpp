@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 using namespace std::chrono_literals;
 using namespace stage;
 using testing::ElementsAre;
@@ -201,42 +199,6 @@ TEST_F(StageTest, KeyPosesGlideBetweenTheFramesOfASlowClip) {
     top.play(1, 300ms);
     stage.advance(450ms);
     EXPECT_FLOAT_EQ(top["lid"].box().x, 150);
-}
-
-// A picture of ten by ten pixels, `index` into the scene's pictures, on the frames of its holder from `first` on.
-Node pictureOn(int index, int first) {
-    Node node{.kind = Node::Kind::Picture, .box = {0, 0, 10, 10}, .picture = index};
-    for (int frame = first; frame <= maxFrames; ++frame) node.on.set(static_cast<std::size_t>(frame - 1));
-    return node;
-}
-
-std::vector<std::uint64_t> idsIn(const Drawing& drawing) {
-    std::vector<std::uint64_t> ids;
-    for (const auto& part : drawing) {
-        if (const auto* sprite = std::get_if<Sprite>(&part)) ids.push_back(sprite->id);
-    }
-    std::ranges::sort(ids);
-    return {ids.begin(), std::ranges::unique(ids).begin()};
-}
-
-TEST_F(StageTest, APlayingClipForeseesThePicturesOfItsComingFramesAndAnAnimationItsComingScales) {
-    Sketch star("star");
-    star.children.push_back(pictureOn(1, 1));
-    Sketch film("", 3, {star.during(3, 3)});
-    film.children.push_back(pictureOn(0, 1));
-    std::vector<Picture> pictures{{.id = 0, .width = 10, .height = 10}, {.id = 1, .width = 10, .height = 10}};
-    const Clip top =
-        stage.root().add(std::make_shared<const Scene>(Scene{.root = film, .pictures = std::move(pictures)}), "top");
-    EXPECT_THAT(idsIn(stage.draw()), ElementsAre(0));
-    EXPECT_THAT(idsIn(stage.foresee()), IsEmpty());
-
-    top.play(1);
-    EXPECT_THAT(idsIn(stage.foresee()), ElementsAre(0, 1));
-    top.stop();
-    top.animate({.scale = 3}, 1s);
-    const Drawing coming = stage.foresee();
-    ASSERT_THAT(coming, testing::Not(IsEmpty()));
-    EXPECT_GT(std::get<Sprite>(coming.back()).box.width, std::get<Sprite>(stage.draw().back()).box.width);
 }
 
 } // namespace

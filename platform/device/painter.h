@@ -20,8 +20,6 @@ public:
     [[nodiscard]] virtual std::optional<Failure> show(const stage::Drawing& drawing, bool whole) = 0;
     // Once something has been shown.
     virtual const Layers& madeTextures() const = 0;
-    // Begins to make the textures of a drawing that is likely to follow. Nothing is shown.
-    virtual void foresee(const stage::Drawing& drawing) = 0;
 };
 
 inline SDL_Rect toSdl(const stage::Rect& pixels) {

@@ -39,10 +39,6 @@ public:
 
     const Layers& madeTextures() const override { return canvas_->madeTextures(); }
 
-    void foresee(const stage::Drawing& drawing) override {
-        if (canvas_) canvas_->foresee(drawing);
-    }
-
 private:
     SDL_Window* window_;
     std::optional<Canvas> canvas_;

@@ -92,10 +92,6 @@ Result<bool> Window::show(stage::Drawing drawing) {
     return true;
 }
 
-void Window::foresee(const stage::Drawing& drawing) {
-    parts_->painter->foresee(drawing);
-}
-
 const Layers& Window::madeTextures() const {
     return parts_->painter->madeTextures();
 }

@@ -22,9 +22,6 @@ public:
 
     // Paints the drawing unless the window shows it already, and says whether it did.
     Result<bool> show(stage::Drawing drawing);
-    // Begins to decode, on other cores, the pictures of what is likely to be shown next, as `stage::Stage::foresee`
-    // tells. Valid as long as the drawing's pictures.
-    void foresee(const stage::Drawing& drawing);
     // The layers for which that painting had to decode or make a texture. Valid as long as the drawing's pictures.
     const Layers& madeTextures() const;
     // The time from one refresh of the display to the next.

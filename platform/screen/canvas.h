@@ -22,8 +22,6 @@ public:
 
     // Repaints only where the drawing differs from the last, and returns that rectangle of pixels.
     Result<stage::Rect> paint(const stage::Drawing& drawing);
-    // Begins to make the textures of a drawing that is likely to follow, while the painted one is shown.
-    void foresee(const stage::Drawing& drawing) { textures_.foresee(layOut(drawing, bitmap_.size())); }
     // Paints the drawing and writes it to a PNG file.
     [[nodiscard]] std::optional<Failure> shoot(const stage::Drawing& drawing, const std::filesystem::path& file);
 

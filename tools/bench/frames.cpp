@@ -79,7 +79,6 @@ private:
         const auto painted = window_.show(game.stage().draw());
         const double time = millisecondsSince(start);
         if (!painted) throw std::runtime_error(painted.failure().why);
-        window_.foresee(game.stage().foresee());
         if (!*painted) return;
 
         const double decoding = decodeBare(window_.madeTextures());
