@@ -10,15 +10,18 @@ namespace levels {
 using namespace engine;
 
 void level14::declareCannon() {
-    const auto lightAndTurnTo = [this](int frame, std::string_view next) {
-        return [this, frame, next](const Clip& machine) {
+    // The flames are held in view for a moment before the next view, so that the light is seen to take.
+    const auto lightAndTurnTo = [this](int frame, std::string_view next, Duration hold) {
+        return [this, frame, next, hold](const Clip& machine) {
             machine.go(frame);
             block(Block::Everything, machine);
-            machine.step(beat, [this, next] { go(next); });
+            machine.step(hold, [this, next] { go(next); });
         };
     };
-    use(torch, {.target = 1, .view = "zoom3", .sets = hoopLit, .spends = Spend::Nothing}, lightAndTurnTo(2, "zoom5"));
-    use(torch, {.target = 2, .view = "zoom5", .sets = cannonLit, .spends = Spend::Nothing}, lightAndTurnTo(3, "bg1"));
+    use(torch, {.target = 1, .view = "zoom3", .sets = hoopLit, .spends = Spend::Nothing},
+        lightAndTurnTo(2, "zoom5", 4 * beat));
+    use(torch, {.target = 2, .view = "zoom5", .sets = cannonLit, .spends = Spend::Nothing},
+        lightAndTurnTo(3, "bg1", 3 * beat));
 
     prop("place1")
         .shows(2, hoopLit)
