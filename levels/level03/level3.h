@@ -94,7 +94,8 @@ private:
 
     bool buttonedUp = false;
     std::array<bool, 3> buttonIn{}; // by socket
-    int c_count = 0;                // hats lifted in this visit
+    std::array<bool, 3> hatLifted{}; // bowler, topper, boater
+    int wigHat = 0;                  // the hat that the wig was found under
     puzzles::FoundOrder array1;     // the rosettes' masks
 };
 

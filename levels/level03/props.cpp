@@ -3,6 +3,9 @@
 
 #include "engine/names.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace levels {
 
 using namespace engine;
@@ -68,17 +71,21 @@ void level3::declarePot() {
     });
 }
 
-// The wig is under whichever hat is lifted last.
+// A lifted hat stays leaning on the backboard, as seen from anywhere in the room. The wig is under the last.
 void level3::declareHats() {
-    constexpr int hats = 3;
-    onViewChange([this] { c_count = 0; });
-    for (int number = 1; number <= hats; ++number) {
-        prop(numbered("hat#", number)).in({"z17"}).press("", [this, number](const Clip& lifted) {
-            lifted.hide();
+    for (int number = 1; bool& lifted : hatLifted) {
+        prop(numbered("hat#", number)).hiddenOnce(lifted);
+        prop(numbered("tipped#", number)).hiddenOnce(no(lifted));
+        prop(numbered("hat_mc#", number)).shows(2, [this, number] { return wigHat == number; });
+        prop(numbered("hat#", number)).in({"z17"}).press("", {.sets = lifted}, [this, number](const Clip& hat) {
+            hat.hide();
             root().child("tipped", number).show();
-            for (int each = 1; each <= hats; ++each) root().child("hat_mc", each).go(each == number ? 2 : 1);
-            if (++c_count < hats) root().child("hat_mc", number)["stobj16"].hide();
+            if (std::ranges::all_of(hatLifted, std::identity{})) {
+                wigHat = number;
+                root().child("hat_mc", number).go(2);
+            }
         });
+        ++number;
     }
 }
 
