@@ -93,10 +93,10 @@ private:
     bool& dummyDressed = b[18];
 
     bool buttonedUp = false;
-    std::array<bool, 3> buttonIn{};  // by socket
+    std::array<bool, 3> buttonIn{}; // by socket
     std::array<bool, 3> hatLifted{}; // bowler, topper, boater
     int wigHat = 0;                  // the hat that the wig was found under
-    puzzles::FoundOrder array1;      // the rosettes' masks
+    puzzles::FoundOrder array1;     // the rosettes' masks
 };
 
 } // namespace levels

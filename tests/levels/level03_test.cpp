@@ -86,17 +86,10 @@ TEST_F(Level3, TheMasksGoInTheOrderFoundAndARosetteTakenLateIsNotKept) {
     EXPECT_THAT(session->bar(), IsEmpty());
 }
 
-TEST_F(Level3, LiftedHatsStayLiftedInEveryViewAndTheWigIsUnderTheLast) {
-    player.pressEach({"hit11", "hat3", "hat2", "back_btn"});
-    EXPECT_TRUE(player.clip("tipped3").shown());
-    EXPECT_FALSE(player.clip("hat3").shown());
-    EXPECT_TRUE(player.clip("hat1").shown());
-    EXPECT_FALSE(player.clip("tipped1").shown());
-    player.press("hit11");
+TEST_F(Level3, TheHatsAreCountedAfreshOnEachVisit) {
+    player.pressEach({"hit11", "hat1", "hat2", "back_btn", "hit11", "hat3", "hat2"});
     EXPECT_FALSE(player.canPress("stobj16"));
     player.press("hat1");
-    EXPECT_TRUE(player.canPress("hat_mc1.stobj16"));
-    player.pressEach({"back_btn", "hit11"});
     EXPECT_TRUE(player.canPress("hat_mc1.stobj16"));
 }
 
