@@ -94,8 +94,7 @@ private:
 
     bool buttonedUp = false;
     std::array<bool, 3> buttonIn{}; // by socket
-    std::array<bool, 3> hatLifted{}; // bowler, topper, boater
-    int wigHat = 0;                  // the hat that the wig was found under
+    int c_count = 0;                // hats lifted in this visit
     puzzles::FoundOrder array1;     // the rosettes' masks
 };
 

@@ -3,9 +3,6 @@
 
 #include "engine/names.h"
 
-#include <algorithm>
-#include <functional>
-
 namespace levels {
 
 using namespace engine;
@@ -71,21 +68,17 @@ void level3::declarePot() {
     });
 }
 
-// A lifted hat stays leaning on the backboard, as seen from anywhere in the room. The wig is under the last.
+// The wig is under whichever hat is lifted last.
 void level3::declareHats() {
-    for (int number = 1; bool& lifted : hatLifted) {
-        prop(numbered("hat#", number)).hiddenOnce(lifted);
-        prop(numbered("tipped#", number)).hiddenOnce(no(lifted));
-        prop(numbered("hat_mc#", number)).shows(2, [this, number] { return wigHat == number; });
-        prop(numbered("hat#", number)).in({"z17"}).press("", {.sets = lifted}, [this, number](const Clip& hat) {
-            hat.hide();
+    constexpr int hats = 3;
+    onViewChange([this] { c_count = 0; });
+    for (int number = 1; number <= hats; ++number) {
+        prop(numbered("hat#", number)).in({"z17"}).press("", [this, number](const Clip& lifted) {
+            lifted.hide();
             root().child("tipped", number).show();
-            if (std::ranges::all_of(hatLifted, std::identity{})) {
-                wigHat = number;
-                root().child("hat_mc", number).go(2);
-            }
+            for (int each = 1; each <= hats; ++each) root().child("hat_mc", each).go(each == number ? 2 : 1);
+            if (++c_count < hats) root().child("hat_mc", number)["stobj16"].hide();
         });
-        ++number;
     }
 }
 
