@@ -177,7 +177,8 @@ TEST_F(CanvasTest, DamagedPictureIsAFailure) {
 
 TEST_F(CanvasTest, CacheDropsTheLongestUnusedButNeverWhatAFrameNeeds) {
     int uploads = 0;
-    constexpr std::size_t roomForTwo = std::size_t{2} * 90 * 90 * 4;
+    // On 1280 x 720, a picture of 90 pixels shown at its own scale is a texture of 60.
+    constexpr std::size_t roomForTwo = std::size_t{2} * 60 * 60 * 4;
     platform::TextureCache<int> cache([&](const platform::Bitmap&) { return ++uploads; }, roomForTwo);
     const auto uploadsFor = [&](const Drawing& drawing) {
         uploads = 0;

@@ -13,6 +13,7 @@ using stage::Rect;
 constexpr float haloReach = 1.6F;
 constexpr float smallestShrink = 1.0F / 16;
 constexpr float faintest = 1.0F / 255;
+constexpr float restTolerance = 1e-3F;
 
 int whole(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
@@ -44,11 +45,30 @@ void place(Layer& layer, const Matrix& content, const Rect& window) {
     layer.bounds = intersection(pixelsIn(layer.transform.apply(layer.recipe.size().rect())), layer.window);
 }
 
+// A picture at the scale that the art was drawn for, upright and unmirrored, on an output no finer than the art:
+// the picture of nearly every still thing.
+bool atRest(const stage::Sprite& sprite, const Matrix& onOutput) {
+    const auto drawnSize = [](float scale) { return std::abs(scale * stage::pixelsPerUnit - 1) < restTolerance; };
+    const auto shrunk = [](float scale) { return scale > 0 && scale <= 1; };
+    return !sprite.glow && onOutput.b == 0 && onOutput.c == 0 && shrunk(onOutput.a) && shrunk(onOutput.d) &&
+           drawnSize(sprite.transform.a) && drawnSize(sprite.transform.d);
+}
+
+// Takes the inner pixels of a texture decoded at its size on the output to the output. When that can be done
+// without a seam against a neighbour, it is a shift by whole pixels, which is copied rather than resampled.
+Matrix onWholePixels(const Matrix& content, Size inner) {
+    const Matrix shifted = Matrix::translation(std::round(content.tx), std::round(content.ty));
+    const Rect rect = inner.rect();
+    return pixelsIn(shifted.apply(rect)) == pixelsIn(content.apply(rect)) ? shifted : content;
+}
+
 Layer layerOf(const stage::Sprite& sprite, const Matrix& stretch) {
     const Matrix onOutput = stretch * sprite.transform;
     const Rect full = Size{sprite.picture->width, sprite.picture->height}.rect();
+    const bool rests = atRest(sprite, onOutput);
     const float shrink = shrinkFor(scaleOf(onOutput));
-    const Size inner{whole(full.width * shrink), whole(full.height * shrink)};
+    const Size inner = rests ? Size{whole(full.width * onOutput.a), whole(full.height * onOutput.d)}
+                             : Size{whole(full.width * shrink), whole(full.height * shrink)};
     const bool slants = onOutput.b != 0 || onOutput.c != 0;
 
     Layer layer{.recipe = {.picture = sprite.id, .inner = inner, .margin = slants ? 1 : 0},
@@ -65,7 +85,9 @@ Layer layerOf(const stage::Sprite& sprite, const Matrix& stretch) {
         layer.alpha *= std::min(sprite.glow->alpha, 1.0F);
     }
     layer.opaque = sprite.picture->opaque && layer.recipe.margin == 0 && layer.alpha == 1;
-    place(layer, onOutput * Matrix::scaling(full.width / inner.rect().width, full.height / inner.rect().height),
+    const Matrix content =
+        onOutput * Matrix::scaling(full.width / inner.rect().width, full.height / inner.rect().height);
+    place(layer, rests ? onWholePixels(content, inner) : content,
           stretch.apply(intersection(sprite.window, stage::wholeStage)));
     return layer;
 }
