@@ -5,6 +5,7 @@
 #include <webp/encode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 
 namespace {
@@ -89,6 +90,27 @@ TEST_F(CanvasTest, TilesLeaveNoSeamAtAnySizeOrOffset) {
             ASSERT_TRUE(canvas.paint({at(veil, x, 0), at(veil, x + 60, 0)}));
             for (int column = 0; column < 115; ++column) ASSERT_EQ(colourAt(canvas, column, 9), 0x800000U) << x;
         }
+    }
+}
+
+TEST_F(CanvasTest, AStillPictureIsDecodedAtItsShownSizeAndCopiedOnWholePixels) {
+    const auto& flag = picture(solid | red, solid | blue);
+    const struct {
+        const char* what;
+        Sprite sprite;
+        int side; // of the texture
+        bool copied;
+    } cases[] = {
+        {"still", at(flag, 100.3F, 100), 60, true},
+        {"growing", at(flag, 100, 100, Matrix::scaling(1.1F, 1.1F)), 90, false},
+        {"turned", at(flag, 100, 100, Matrix::rotation(10)), 90, false},
+    };
+    for (const auto& [what, sprite, side, copied] : cases) {
+        const platform::Layers layers = platform::layOut({sprite}, {1280, 720});
+        ASSERT_EQ(layers.size(), 1U) << what;
+        EXPECT_EQ(layers[0].recipe.inner, (platform::Size{side, side})) << what;
+        const Matrix& m = layers[0].transform;
+        EXPECT_EQ(m.a == 1 && m.d == 1 && m.tx == std::round(m.tx), copied) << what;
     }
 }
 
