@@ -10,8 +10,8 @@ using namespace engine;
 using puzzles::tiltStep;
 
 // One switch on each frame from the first: `zs<n>` sets `open[n]` and leads to its frame of the list.
-Prop& level4::switches(std::string content, int first, std::initializer_list<int> frames) {
-    Prop& declared = prop(std::move(content));
+Prop& level4::switches(const std::string& content, int first, std::initializer_list<int> frames) {
+    Prop& declared = prop(content);
     for (int step = 0; const int frame : frames) {
         const int number = first + step++;
         declared.click(numbered("zs#", number), {.on = step, .sets = open.at(static_cast<std::size_t>(number))},

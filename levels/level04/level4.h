@@ -34,7 +34,7 @@ private:
     void declarePuzzles();
     void declareSlots();
 
-    engine::Prop& switches(std::string content, int first, std::initializer_list<int> frames);
+    engine::Prop& switches(const std::string& content, int first, std::initializer_list<int> frames);
     std::vector<engine::Look> stages(int first, std::initializer_list<int> frames) const;
     void givesUp(engine::Item holder, engine::Item content);
 
