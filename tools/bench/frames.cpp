@@ -190,7 +190,8 @@ Rows measureFrames(const std::filesystem::path& home) {
     Stopwatch watch(**window);
     // The remote level comes first, where the level select opens. Its libraries stay in memory from then on.
     std::vector<walk::Guide> guides(walk::guides().begin(), walk::guides().end());
-    std::ranges::stable_partition(guides, [](const walk::Guide& guide) { return guide.level == shell::remoteLevel; });
+    std::stable_partition(guides.begin(), guides.end(),
+                          [](const walk::Guide& guide) { return guide.level == shell::remoteLevel; });
     watch.level = guides.front().level;
     const auto session = startAtTitle(data, {.home = home, .driver = &watch});
     std::array<double, 2> peaks{};
