@@ -8,9 +8,9 @@ using namespace engine;
 namespace {
 
 constexpr Duration falseBackWaits = 400ms; // while the last thing flies to the bar
-constexpr Duration falseBackSwings = 700ms;
-// Where the card cabinet goes as the false back turns on its left hinge, out of sight.
-constexpr stage::Tween awayOnTheHinge{.x = 355, .y = 360, .alpha = 0, .scale = .3f};
+// The card cabinet's frames on which the false back turns on its left hinge, cabinet and all: 700 ms.
+constexpr int falseBackSwings = 5;
+constexpr int falseBackSwung = 26;
 
 } // namespace
 
@@ -27,7 +27,10 @@ void level7::declareProps() {
     prop("cu1").click("zss1", {.on = 2, .sets = cabinetOpen}, goTo(3)).click("zss1", {.on = 3}, leadTo("zoom32"));
     prop("gate28").shows(2, cabinetEmptied()).click("zss1", leadTo("zoom2"));
     // Up close, the card cabinet goes with the false back when it swings away.
-    prop("cu1").hiddenOnce(cabinetEmptied());
+    prop("cu1")
+        .hiddenOnce(cabinetEmptied())
+        .runs(falseBackSwings, falseBackSwung)
+        .at(falseBackSwung, [](const Clip& cabinet) { cabinet.hide(); });
     for (const Item item : {scissors, corkscrew}) {
         onPickUp(item, [this] {
             if (cabinetEmptied().holds()) swingFalseBack();
@@ -56,7 +59,7 @@ void level7::swingFalseBack() {
     const Clip cabinet = clip("cu1");
     cabinet.after(falseBackWaits, [this, cabinet] {
         clip("gate28").go(2);
-        cabinet.animate(awayOnTheHinge, falseBackSwings, [cabinet] { cabinet.hide(); });
+        cabinet.go(falseBackSwings);
     });
 }
 

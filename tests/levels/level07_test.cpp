@@ -51,4 +51,13 @@ TEST_F(Level7, TheSheetCoversThePictureUntilItsCordIsCut) {
     EXPECT_TRUE(player.canPress("spv6.puz.s6"));
 }
 
+TEST_F(Level7, TheFalseBackSwingsAwayCardCabinetAndAllOnceItsLastThingIsTaken) {
+    walkUpTo("thing13");
+    session->wait(700ms);
+    EXPECT_TRUE(player.clip("cu1").shown()) << "the card cabinet went before the player saw it swing";
+    EXPECT_EQ(player.clip("gate28").frame(), 2);
+    session->wait(700ms);
+    EXPECT_FALSE(player.clip("cu1").shown());
+}
+
 } // namespace
