@@ -12,7 +12,7 @@ namespace {
 constexpr float quality = 72;
 constexpr int noiseShaping = 80;       // of 100: bits go from busy patterns to smooth light, where a loss would show
 constexpr int effort = 5;              // of 6; that one is five times as slow
-constexpr int pixelsPerBand = 80'000; // a backdrop is twelve bands, and each costs about half a kilobyte
+constexpr int pixelsPerBand = 120'000; // a backdrop is eight bands, and each costs about half a kilobyte
 constexpr int blockRows = 16;          // WebP codes whole blocks
 
 int rowsPerBand(PixelBox box) {
