@@ -78,7 +78,9 @@ void level3::declareMirror() {
 void level3::declareRedDrawer() {
     const auto openfun = [this] {
         const Clip drawer = clip("reddraw_mc");
-        if (buttonedUp && !redDrawerOpen) drawer.onPress([drawer] { drawer.go(5); });
+        if (!buttonedUp || redDrawerOpen) return;
+        drawer["unlocked"].show();
+        drawer.onPress([drawer] { drawer.go(5); });
     };
     prop("reddraw_mc").shows(5, redDrawerOpen).sets(5, redDrawerOpen);
     prop("reddraw_mc").in({"z18"}).onAppear(openfun).at(5, [](const Clip& drawer) { drawer.stopListening(); });
