@@ -76,6 +76,11 @@ void level2::declarePig() {
         if (item == mallet && clip("breakhit")) swingMallet();
     });
     onViewChange([this] { putMalletBack(); });
+    // The way to drag is shown whenever the mallet is in hand, also when it was taken up in another view.
+    prop("draghint")
+        .onAppear([this](const Clip& hint) { hint.show(inventory().selected() == mallet); })
+        .runs(1, 18, 80ms)
+        .at(18, [](const Clip& hint) { hint.step(400ms, [hint] { hint.go(1); }); });
 }
 
 // `ss` is the mallet under the finger. The drag belongs to the drop zone `breakhit`, and so ends with the view.

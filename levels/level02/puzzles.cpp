@@ -77,6 +77,7 @@ void level2::declareChime() {
             inventory().deselect();
             chime.step(400ms, [chime] { chime.go(1); });
         });
+    prop("redpuzz.wound").shows(2, th2);
     prop("redbox").shows(2, chestOpen);
 }
 
