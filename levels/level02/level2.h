@@ -39,7 +39,6 @@ private:
     engine::When reached(std::string path, int frame) const;
     void showRanks();
     void swingMallet();
-    static void showDragHint(const stage::Clip& hint, bool shown);
     void putMalletBack();
 
     static constexpr int clownCount = 3; // `used[1]` to `used[3]` say which have had their ball

@@ -69,35 +69,15 @@ void level2::declareClowns() {
     }
 }
 
-namespace {
-constexpr Duration dragHintPace = 80ms;
-} // namespace
-
 void level2::declarePig() {
     prop("pig2").shows(4, bkk).press("zoomhit", leadTo("s22"));
     onSelect([this](Item item) {
-        showDragHint(clip("draghint"), item == mallet);
+        clip("draghint").show(item == mallet);
         if (item == mallet && clip("breakhit")) swingMallet();
     });
     onViewChange([this] { putMalletBack(); });
-    // The way to drag is shown whenever the mallet is in hand, also when it was taken up in another view. It plays
-    // over and over while it shows, and stands still while it is hidden.
-    prop("draghint")
-        .onAppear([this](const Clip& hint) { showDragHint(hint, inventory().selected() == mallet); })
-        .at(1,
-            [](const Clip& hint) {
-                if (hint.shown()) hint.play(1, dragHintPace);
-            })
-        .stopsAt({18})
-        .at(18, [](const Clip& hint) { hint.step(400ms, [hint] { hint.go(1); }); });
-}
-
-void level2::showDragHint(const Clip& hint, bool shown) {
-    hint.show(shown);
-    if (!shown)
-        hint.go(1);
-    else if (!hint.playing())
-        hint.play(1, dragHintPace);
+    // The way to drag is shown whenever the mallet is in hand, also when it was taken up in another view.
+    prop("draghint").onAppear([this](const Clip& hint) { hint.show(inventory().selected() == mallet); });
 }
 
 // `ss` is the mallet under the finger. The drag belongs to the drop zone `breakhit`, and so ends with the view.
