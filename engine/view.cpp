@@ -9,8 +9,8 @@ View& View::hotspot(int number, std::string_view to, Way way) {
     return *this;
 }
 
-View& View::hotspots(int first, std::initializer_list<std::string_view> to) {
-    for (const std::string_view label : to) hotspot(first++, label);
+View& View::hotspots(int first, std::initializer_list<std::string_view> to, const Way& way) {
+    for (const std::string_view label : to) hotspot(first++, label, way);
     return *this;
 }
 

@@ -30,8 +30,8 @@ public:
 
     // The navigation hotspot `hit<number>`, which reacts on the press.
     View& hotspot(int number, std::string_view to, Way way = {});
-    // A run of them, from `hit<first>` on.
-    View& hotspots(int first, std::initializer_list<std::string_view> to);
+    // A run of them, from `hit<first>` on, all taken the same way.
+    View& hotspots(int first, std::initializer_list<std::string_view> to, const Way& way = {});
     // A jump hotspot at a path in the level, which reacts as the level's manner says.
     View& jump(std::string path, std::string_view to, Way way = {});
     // Runs on every entry, after the view's clips have set themselves. The effect is run on the level's clip.

@@ -19,14 +19,9 @@ void level2::declareViews() {
 
     view("s5", {.parent = "bg1"}).jump("hitg1", "s6", {.until = safeOpen});
     view("s13", {.parent = "bg1"}).jump("hitg2", "s14", {.until = chestOpen});
-    view("s20", {.parent = "bg1"})
-        .hotspot(1, "s17", {.until = rocketFired})
-        .hotspot(2, "s5", {.until = rocketFired})
-        .hotspot(3, "s16", {.until = rocketFired})
-        .hotspot(4, "s15", {.until = rocketFired})
-        .onEnter([this] {
-            if (rocketFired) hideBack();
-        });
+    view("s20", {.parent = "bg1"}).hotspots(1, {"s17", "s5", "s16", "s15"}, {.until = rocketFired}).onEnter([this] {
+        if (rocketFired) hideBack();
+    });
 }
 
 } // namespace levels
