@@ -14,36 +14,26 @@ public:
     level12() : Level(engine::manners::closesNumbered) {
         declareViews();
         declareItems();
-        declareProps();
-        declarePuzzles();
+        declareMachines();
+        declareLocks();
     }
 
 private:
     void declareViews();
     void declareItems();
-    void declareProps();
-    void declarePuzzles();
+    void declareMachines();
+    void declareLocks();
 
-    bool& ringOiled = used[1];
-    bool& ringLit = used[12];
-    bool& firstStick = used[2];
-    bool& secondStick = used[3];
-    bool& lionFed = used[4];
-    bool& ballRolled = used[5];
-    bool& lionMedalSet = used[6];
-    bool& starMedalSet = used[7];
-    bool& moonMedalSet = used[8];
-    bool& crankFitted = used[9];
-    bool& doorUnlocked = used[10];
+    bool &ringOiled = used[1], &ringLit = used[12];     // the hoop's paper is soaked, and then burnt
+    bool &firstStick = used[2], &secondStick = used[3]; // the bear's paws
+    bool &lionFed = used[4], &ballRolled = used[5];
+    bool &lionMedalSet = used[6], &starMedalSet = used[7], &moonMedalSet = used[8];
+    bool &crankFitted = used[9], &doorUnlocked = used[10];
 
-    bool& trunkOpen = open[1];
-    bool& cashBoxOpen = open[2];
-    bool& hatBoxOpen = open[3];
-    bool& cabinetOpen = open[4];
-    bool& lanternLit = open[6];
-    bool& parasolOpen = open[7];
-    bool& bearWound = open[8];  // sent off; it drums when the player next comes by
-    bool& bearPlayed = open[9]; // it has drummed, and its drum has sprung open
+    bool &trunkOpen = open[1], &cashBoxOpen = open[2], &hatBoxOpen = open[3], &cabinetOpen = open[4];
+    bool &lanternLit = open[6], &parasolOpen = open[7];
+    // The bear is sent off and drums when the player next comes by; then his drum has sprung open.
+    bool &bearWound = open[8], &bearPlayed = open[9];
 };
 
 } // namespace levels

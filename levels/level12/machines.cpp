@@ -19,7 +19,7 @@ constexpr Duration lastLook = 400ms;
 
 } // namespace
 
-void level12::declareProps() {
+void level12::declareMachines() {
     prop("switch").shows(2, lanternLit).click("zs1", {.sets = lanternLit}, goTo(2));
 
     // The paper hoop burns out from frame 3; through it, once it is bare, lies the painted wall.
