@@ -25,16 +25,14 @@ void open(Player& player) {
     player.turnDials(locks.at(number - 1).dials, locks.at(number - 1).code);
 }
 
-// The matches, the meat and the star medal; the lion eats, and the lantern is lit.
+// The matches, the meat and the star medal, and the lantern is lit.
 void lookRound(Player& player) {
     player.pressEach({"hit2", "zss2", "thing3", "back_btn", "back_btn"});
     player.pick(wagon::matchSafe);
     player.press("zs1", 4);
     player.pressEach({"thing9", "close3"});
 
-    player.pressEach({"hit6", "thing8", "thing12"});
-    player.use(wagon::meat, "hitstobj4");
-    player.pressEach({"back_btn", "hit1", "zs1", "back_btn"});
+    player.pressEach({"hit6", "thing8", "thing12", "back_btn", "hit1", "zs1", "back_btn"});
 }
 
 // The trunk gives the oil can, the hoop burns, and its wall's numbers open the cash box.
@@ -56,7 +54,8 @@ void burnTheHoop(Player& player) {
     player.pressEach({"thing17", "back_btn"});
 }
 
-// The bag's drumsticks set the bear drumming, his drum gives the ball, and the lion plays it out from his blanket.
+// The bag's drumsticks set the bear drumming, and his drum gives the ball. Fed, the lion lies down, and then the
+// ball in his chute gets him up off his blanket.
 void wakeTheBear(Player& player) {
     player.pick(wagon::bag);
     player.pressEach({"thing5", "thing6", "close5", "hit5"});
@@ -64,7 +63,9 @@ void wakeTheBear(Player& player) {
     player.use(wagon::otherDrumstick, "hitstobj3");
     player.pressEach({"zs1", "hit5", "thing10", "back_btn"});
 
-    player.pressEach({"hit6", "zss1"});
+    player.press("hit6");
+    player.use(wagon::meat, "hitstobj4");
+    player.press("zss1");
     player.use(wagon::ball, "hitstobj5");
     player.pressEach({"thing1", "back_btn"});
     player.pick(wagon::wallet);
