@@ -1,6 +1,7 @@
 // The shell on its real art and real files, played by touch, with a level that is nothing but exits.
 #include "app/game.h"
 #include "platform/file_store.h"
+#include "shell/screens.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sketch.h"
 
@@ -288,6 +289,27 @@ TEST_F(Shell, TheBackKeyAsksBeforeQuitting) {
     tap("gamesClose_mc.yes_btn");
     EXPECT_TRUE(game->quitting());
     EXPECT_FALSE(speaker.playing);
+}
+
+TEST_F(Shell, NothingUnderTheQuitDialogAnswersWhileItAsks) {
+    startAtTitle();
+    game->back();
+    game->stage().down({640, 620}); // the lower half of Play, below the dialog
+    game->stage().up({640, 620});
+    wait(1s);
+    EXPECT_EQ(game->screen(), shell::titleScreen);
+
+    start(1);
+    game->back();
+    for (const Clip& under : {at("options"), inLevel("exit"), inLevel("finale")}) {
+        EXPECT_FALSE(reachable(under)) << under.name();
+    }
+    tap("gamesClose_mc.no_btn", 700ms);
+    leaveBy("exit");
+    game->back();
+    EXPECT_FALSE(reachable(at("nextbtnn")));
+    tap("gamesClose_mc.no_btn", 700ms);
+    EXPECT_TRUE(reachable(at("nextbtnn")));
 }
 
 TEST_F(Shell, EachButtonOpensItsOwnLinkAndAnUnsetOneNothing) {
