@@ -329,13 +329,26 @@ TEST_F(Shell, EachButtonOpensItsOwnLinkAndAnUnsetOneNothing) {
 
 TEST_F(Shell, TheMoreGamesListScrollsFromEndToEndAndClosesForGood) {
     home.write("settings.toml", "[links.more_games]\nlink1 = 'https://1'\nlink17 = 'https://17'");
+    // An arrow shows where it leads: beyond it lies an entry that the column hides.
+    const auto onlyArrowsThatLeadSomewhere = [this] {
+        for (const char* name : {"up_mc", "down_mc"}) {
+            const Clip arrow = at("gamesPanel_mc")[name];
+            const stage::Rect place = arrow.box();
+            bool leads = false;
+            for (int entry = 1; entry <= 17; ++entry) {
+                const float y = at("gamesPanel_mc.clip_mc").child("link", entry).box().centre().y;
+                leads = leads || (place.centre().y > 360 ? y > place.y : y < place.bottom());
+            }
+            EXPECT_EQ(arrow.shown(), leads) << name;
+        }
+    };
     start(1);
     leaveBy("finale");
-    EXPECT_FALSE(at("gamesPanel_mc.down_mc").shown());
+    onlyArrowsThatLeadSomewhere();
     tap("gamesPanel_mc.up_mc", 100ms); // the next press falls into this scroll
     tap("gamesPanel_mc.up_mc", 400ms);
     for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.up_mc", 500ms);
-    EXPECT_FALSE(at("gamesPanel_mc.up_mc").shown());
+    onlyArrowsThatLeadSomewhere();
     tap("gamesPanel_mc.clip_mc.link17");
     for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.down_mc", 500ms);
     tap("gamesPanel_mc.down_mc", 100ms);
