@@ -308,7 +308,7 @@ TEST_F(Shell, NothingUnderTheQuitDialogAnswersWhileItAsks) {
     leaveBy("exit");
     game->back();
     EXPECT_FALSE(reachable(at("nextbtnn")));
-    tap("gamesClose_mc.no_btn", 700ms);
+    tap("gamesClose_mc.no_btn"); // and as it fades, it lets presses through
     EXPECT_TRUE(reachable(at("nextbtnn")));
 }
 
