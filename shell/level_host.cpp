@@ -19,9 +19,19 @@ LevelHost::LevelHost(stage::Clip document, std::span<const LevelEntry> levels, S
     : document_(std::move(document)), levels_(levels), scenes_(std::move(scenes)), remote_(remote), progress_(progress),
       ads_(ads), random_(seed) {}
 
-void LevelHost::enter(int level) {
+std::optional<platform::Failure> LevelHost::prepare(int level) {
     assert(offers(level));
-    visit_ = {.level = level, .holder = document_["cont_mc"]};
+    prepared_.reset();
+    if (level == remoteLevel) return std::nullopt;
+    auto art = scenes_("level" + std::to_string(level));
+    if (!art) return art.failure();
+    prepared_ = std::move(*art);
+    return std::nullopt;
+}
+
+void LevelHost::enter(int level) {
+    assert(level == remoteLevel || prepared_);
+    visit_ = {.level = level, .holder = document_["cont_mc"], .art = std::move(prepared_)};
     showOphide(false);
     document_["loader_mc"].hide();
     visit_.holder.after(startDelay, [this] { startFunc(); });
@@ -36,12 +46,7 @@ void LevelHost::startFunc() {
     if (visit_.level == remoteLevel) return startRemote();
 
     const std::string name = "level" + std::to_string(visit_.level);
-    const auto art = scenes_(name);
-    if (!art) {
-        failure_ = art.failure();
-        return;
-    }
-    visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, *art, *this});
+    visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, std::move(visit_.art), *this});
 }
 
 void LevelHost::startRemote() {

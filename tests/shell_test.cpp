@@ -160,7 +160,7 @@ TEST_F(Shell, PlayOpensTheLastPageAndTheArrowsSlideOnePageAtATime) {
 
 TEST_F(Shell, OpensOnlyTheLevelsThatExistUpToTheStoredCount) {
     home.write("Tovrinal.toml", "selectCnt = 9");
-    start(9);
+    start(10); // on the page of levels 9 and 10
     openOptions();
     tap("optionsPanel.levelSelectBtn");
     EXPECT_EQ(at("coml.comlevel").position().x, -4000);
@@ -406,13 +406,27 @@ TEST_F(Shell, NeverShowsAnAdThatIsUnsetMissingOrCannotBeClosed) {
     }
 }
 
-TEST_F(Shell, MissingOrDamagedArtIsAFailureThatNamesTheFile) {
+TEST_F(Shell, ALevelWhoseArtIsMissingOrDamagedStaysShutAndSaysWhy) {
     EXPECT_FALSE(make(3));
-    start(9);
-    ASSERT_TRUE(game->failure());
-    EXPECT_THAT(game->failure()->why, testing::HasSubstr("level9.scene"));
+    const auto missing = make(9);
+    ASSERT_FALSE(missing);
+    EXPECT_THAT(missing.failure().why, testing::HasSubstr("level9.scene"));
 
-    game.reset();
+    data.write("level2.scene", "damaged");
+    start(1);
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    testing::internal::CaptureStderr();
+    tap("coml.comlevel.levl2", 1s);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game->screen(), shell::levelSelectScreen);
+    EXPECT_THAT(complaints, testing::HasSubstr("level2.scene"));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1);
+    tap("coml.comlevel.levl1", 10ms);
+    EXPECT_TRUE(game->level());
+}
+
+TEST_F(Shell, MissingOrDamagedShellArtIsAFailureThatNamesTheFile) {
     std::filesystem::remove(data.path() / "shell.scene");
     data.write("shell.scene", "damaged");
     const auto damaged = make({});
