@@ -10,6 +10,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto startDelay = 10ms;
+
+// The frames of the remote level's indicator: waiting for it, and given up for this visit.
+constexpr int waitingFrame = 1;
+constexpr int shutFrame = 2;
 constexpr auto tick = 1s;
 
 } // namespace
@@ -55,8 +59,10 @@ void LevelHost::startRemote() {
         visit_.remote = level;
         startTimer();
     };
+    const auto onFailure = [this] { document_["loader_mc"].go(shutFrame); };
+    document_["loader_mc"].go(waitingFrame);
     document_["loader_mc"].show();
-    remote_.start({visit_.holder, *this, onChildComplete});
+    remote_.start({visit_.holder, *this, onChildComplete, onFailure});
 }
 
 void LevelHost::pause() {
