@@ -16,7 +16,7 @@ namespace app {
 struct Game::Parts {
     Parts(const Setup& setup, platform::SharedScene art)
         : settings(platform::readSettings(std::array{setup.dataFolder, setup.configFolder}, std::cerr)),
-          store(platform::openStore(setup.storeFolder, "Tovrinal")),
+          store(platform::openStore(setup.storeFolder, "Tovrinal", shell::Progress::keeps)),
           ads(stage.root(), setup.scenes, setup.configFolder, std::cerr), downloader(setup.downloads),
           shell(stage.root(), std::move(art),
                 {.settings = settings,

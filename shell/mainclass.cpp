@@ -17,10 +17,10 @@ constexpr int passThroughFrame = 2;
 } // namespace
 
 Mainclass::Mainclass(const stage::Clip& root, std::shared_ptr<const stage::Scene> art, const Surroundings& surroundings)
-    : document_(root.add(std::move(art), "")), progress_(surroundings.store), music_(surroundings.sound),
-      links_(surroundings.settings, surroundings.browser), ads_(surroundings.settings, surroundings.ads),
-      host_(document_, surroundings.levels, surroundings.scenes, surroundings.remote, progress_, ads_,
-            surroundings.seed),
+    : document_(root.add(std::move(art), "")), progress_(surroundings.store, surroundings.complaints),
+      music_(surroundings.sound), links_(surroundings.settings, surroundings.browser),
+      ads_(surroundings.settings, surroundings.ads), host_(document_, surroundings.levels, surroundings.scenes,
+                                                           surroundings.remote, progress_, ads_, surroundings.seed),
       options_(document_, host_, music_, ads_, links_), moreGames_(links_),
       quitDialog_(document_["gamesClose_mc"], [this] { quit(); }), complaints_(surroundings.complaints) {
     ads_.showBanner();

@@ -159,7 +159,7 @@ TEST_F(Shell, PlayOpensTheLastPageAndTheArrowsSlideOnePageAtATime) {
 }
 
 TEST_F(Shell, OpensOnlyTheLevelsThatExistUpToTheStoredCount) {
-    home.write("Tovrinal.toml", "selectCnt = 9");
+    home.write("Tovrinal.toml", "selectCnt = 9\n");
     start(10); // on the page of levels 9 and 10
     openOptions();
     tap("optionsPanel.levelSelectBtn");
@@ -243,7 +243,7 @@ TEST_F(Shell, ClosingThePanelAfterTheScoreStepDoesNotStartTheTimer) {
 }
 
 TEST_F(Shell, TheLastScreenAddsUpAllLevelsAndAgainLeadsToTheTitle) {
-    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967");
+    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\n");
     start(2);
     wait(100s);
     leaveBy("finale");

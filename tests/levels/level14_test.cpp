@@ -107,7 +107,7 @@ TEST_F(Level14, TheGrilleBarsTheGateUntilTheWinchIsTurned) {
 
 TEST_F(Level14, TheWayOutLeadsToTheTotalsAndDoesNotStoreItsScore) {
     const testing_support::ScratchFolder home;
-    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\ntimeCount14 = 200");
+    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\ntimeCount14 = 200\n");
     session = std::move(*playtest::Session::start(data, {.level = 14, .seed = 1, .home = home.path()}));
     walkUpTo("place16.zss1");
     const stage::Clip document = session->level().parent().parent();
