@@ -52,12 +52,13 @@ std::vector<std::string> pressedUnderBanner(const playtest::Session& session) {
 
 std::vector<std::string> pressedUnderBannerInEveryView(const playtest::Session& session) {
     const stage::Clip level = session.level();
-    std::vector<std::string> found;
-    std::set<std::string> seen;
+    std::set<std::string> views;
     for (int frame = 1; frame <= level.frames(); ++frame) {
         level.go(frame);
-        const std::string view = level.label();
-        if (view.empty() || !seen.insert(view).second) continue;
+        if (!level.label().empty()) views.insert(level.label());
+    }
+    std::vector<std::string> found;
+    for (const std::string& view : views) {
         level.go(view);
         std::ranges::move(pressedUnderBanner(session), std::back_inserter(found));
     }
