@@ -120,7 +120,8 @@ bool moveAside(const fs::path& file) {
 class Lock {
 public:
     explicit Lock(const fs::path& file)
-        : file_(file), descriptor_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+        : file_(file), descriptor_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
+          openError_(descriptor_ < 0 ? errno : 0) {}
     ~Lock() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
@@ -128,7 +129,7 @@ public:
     Lock& operator=(const Lock&) = delete;
 
     std::optional<Failure> take() const {
-        if (descriptor_ < 0) return Failure{"cannot open " + file_.string() + ": " + std::strerror(errno)};
+        if (descriptor_ < 0) return Failure{"cannot open " + file_.string() + ": " + std::strerror(openError_)};
         for (auto waited = 0ms; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += lockRetry) {
             if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= lockPatience) {
                 return Failure{"another game keeps " + file_.string() + " locked"};
@@ -141,6 +142,7 @@ public:
 private:
     fs::path file_;
     int descriptor_;
+    int openError_;
 };
 
 class FileStore final : public Store {
