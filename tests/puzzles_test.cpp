@@ -1,5 +1,6 @@
 #include "puzzles/clock_hands.h"
 #include "puzzles/dial_lock.h"
+#include "puzzles/found_order.h"
 #include "puzzles/press_sequence.h"
 #include "puzzles/slot_fill.h"
 #include "puzzles/tile_swap.h"
@@ -56,7 +57,7 @@ TEST_F(Puzzle, ADialMayWrapToItsSecondFrameAndCarryALampAndAMark) {
 
 TEST_F(Puzzle, AFoundOrderCodeNeedsAllItsCluesAndFollowsTheirOrder) {
     FoundOrder clues;
-    begin(dialLock(*level, {.solution = {0, 0}, .foundOrder = &clues, .success = {.opens = solved}}),
+    begin(dialLock(*level, {.solution = clues.asSolution(), .dials = 2, .success = {.opens = solved}}),
           family("s", 2, 2));
     clues.find(2);
     clues.find(2);

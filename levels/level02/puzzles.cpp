@@ -40,8 +40,8 @@ void level2::declareDials() {
     prop("teddytable.roundpuzz").shows(2, safeOpen);
 
     const DialLock mouseLock{.stem = "q",
-                             .solution = std::vector<int>(3),
-                             .foundOrder = &pusharr,
+                             .solution = pusharr.asSolution(),
+                             .dials = 3,
                              .startDelay = startDelay,
                              .success = {.delay = 100ms,
                                          .opens = mouseHouseOpen,

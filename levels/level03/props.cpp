@@ -9,9 +9,8 @@ using namespace engine;
 
 void level3::declareProps() {
     // The item, used on the target, sends the prop to its frame 2.
-    const auto starts = [this](Item item, const char* target, std::string_view in, bool& flag,
-                               const char* path) -> Prop& {
-        use(item, {.target = target, .view = in, .sets = flag, .hidesTarget = true}, sends(path, 2));
+    const auto starts = [this](Item item, const char* target, std::string in, bool& flag, const char* path) -> Prop& {
+        use(item, {.target = target, .view = std::move(in), .sets = flag, .hidesTarget = true}, sends(path, 2));
         return prop(path);
     };
 

@@ -15,8 +15,8 @@ void level3::declareLocks() {
     // The rosette round a switch is only an outline until that many have been found.
     const auto rosetteRound = [this](int place) { return place <= std::ssize(array1.code()) ? 2 : 1; };
     const DialLock rosetteLock{
-        .solution = {laughing, weeping},
-        .foundOrder = &array1,
+        .solution = array1.asSolution(),
+        .dials = 2,
         .startDelay = 100ms,
         .marks = rosetteRound,
         .success = {.delay = {}, .opens = masksSet, .spends = {rosette, prizeCase}, .leadsTo = "z6"}};

@@ -4,22 +4,6 @@
 
 namespace walk {
 
-Guide guideToLevel1();
-Guide guideToLevel2();
-Guide guideToLevel3();
-Guide guideToLevel4();
-Guide guideToLevel7();
-Guide guideToLevel14();
-Guide guideToLevel15();
-
-std::span<const Guide> guides() {
-    static const std::vector<Guide> all{
-        guideToLevel1(), guideToLevel2(),  guideToLevel3(),  guideToLevel4(),
-        guideToLevel7(), guideToLevel14(), guideToLevel15(),
-    };
-    return all;
-}
-
 const Guide* guideTo(int level) {
     const auto found = std::ranges::find(guides(), level, &Guide::level);
     return found == guides().end() ? nullptr : &*found;
