@@ -39,10 +39,6 @@ bool Level::markTaken(Item item) {
     return true;
 }
 
-Effect Level::send(std::string path, int frame) const {
-    return [this, path = std::move(path), frame] { clip(path).go(frame); };
-}
-
 When Level::reached(std::string path, int frame) const {
     return [this, path = std::move(path), frame] { return clip(path).frame() >= frame; };
 }

@@ -80,8 +80,10 @@ public:
     void go(std::string_view label);
     // An effect that does so, at once or later.
     Effect leadTo(std::string_view label, Later later = {});
-    // An effect that sends the clip at this path to a frame.
-    Effect send(std::string path, int frame) const;
+    // Sends the clip at this path to a frame: an effect, a hook or an action.
+    auto send(std::string path, int frame) const {
+        return [this, path = std::move(path), frame] { clip(path).go(frame); };
+    }
     // A delay that arrives wherever the player is by then. One that should be dropped with a clip is that clip's.
     void after(Duration delay, Action action) const { root_.after(delay, std::move(action)); }
 

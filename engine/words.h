@@ -100,6 +100,12 @@ private:
     stage::Script script_;
 };
 
+// Effects run one after another on the same clip.
+template <typename... Effects>
+Effect inTurn(Effects... effects) {
+    return [... each = Effect(std::move(effects))](const Clip& clip) { (each.runOn(clip), ...); };
+}
+
 inline Effect goTo(int frame) {
     return [frame](const Clip& clip) { clip.go(frame); };
 }
