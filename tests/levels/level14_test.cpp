@@ -33,14 +33,14 @@ TEST_F(Level14, ARocketWaitsForThePlayerAndOnlyItsOwnBurstIsInTheSky) {
     EXPECT_FALSE(player.clip("vi2").visible());
 
     player.pressEach({"back_btn", "hit5", "zss1"});
-    player.turnDials("so1.s", {5, 7, 9, 2});
+    player.turnDials({"so1.s", {5, 7, 9, 2}});
     EXPECT_EQ(session->view(), "zoom6") << "the chest opened with three rockets unlit";
 }
 
 TEST_F(Level14, TheLastRocketStillGoesOffIfTheChestIsOpenedFirst) {
     walkUpTo("hitstobj11");
     player.pressEach({"hit5", "zss1"});
-    player.turnDials("so1.s", {5, 7, 9, 2});
+    player.turnDials({"so1.s", {5, 7, 9, 2}});
     hasty.pressEach({"back_btn", "hit4"});
     EXPECT_EQ(player.clip("place6").frame(), 11);
     EXPECT_EQ(player.clip("place7").frame(), 4);
