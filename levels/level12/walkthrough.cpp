@@ -2,28 +2,16 @@
 #include "levels/level12/level12.h"
 #include "tools/walk/guide.h"
 
-#include <array>
-#include <string_view>
-#include <vector>
-
 namespace walk {
 namespace {
 
 using wagon = levels::level12;
 
-struct Lock {
-    std::string_view dials;
-    std::vector<int> code;
-};
-
 // The trunk, the cash box, the hat box and the cabinet.
-const std::array<Lock, 4> locks{
-    {{"puzz1.s", {2, 3, 4, 5}}, {"puzz2.s", {3, 5, 8, 10}}, {"puzz3.s", {2, 3, 5, 4}}, {"puzz4.s", {4, 5, 3, 6}}}};
-
-template <std::size_t number>
-void open(Player& player) {
-    player.turnDials(locks.at(number - 1).dials, locks.at(number - 1).code);
-}
+const Code trunkLock{"puzz1.s", {2, 3, 4, 5}};
+const Code cashBoxLock{"puzz2.s", {3, 5, 8, 10}};
+const Code hatBoxLock{"puzz3.s", {2, 3, 5, 4}};
+const Code cabinetLock{"puzz4.s", {4, 5, 3, 6}};
 
 // The matches, the meat and the star medal, and the lantern is lit.
 void lookRound(Player& player) {
@@ -38,19 +26,19 @@ void lookRound(Player& player) {
 // The trunk gives the oil can, the hoop burns, and its wall's numbers open the cash box.
 void burnTheHoop(Player& player) {
     player.pressEach({"hit2", "zss1"});
-    open<1>(player);
+    player.turnDials(trunkLock);
     player.pressEach({"thing7", "back_btn", "hit3"});
     player.use(wagon::oilCan, "hitstobj1");
     player.use(wagon::matches, "hitstobj12");
     player.pressEach({"zss1", "back_btn", "back_btn"});
 
     player.pressEach({"hit2", "zss2", "zss1"});
-    open<2>(player);
+    player.turnDials(cashBoxLock);
     player.pressEach({"thing4", "back_btn", "back_btn"});
     player.pick(wagon::actBill);
     player.press("zs1", 5);
     player.pressEach({"close4", "hit4", "zss1"});
-    open<3>(player);
+    player.turnDials(hatBoxLock);
     player.pressEach({"thing17", "back_btn"});
 }
 
@@ -74,7 +62,7 @@ void wakeTheBear(Player& player) {
 
 void leave(Player& player) {
     player.pressEach({"hit7", "zss1"});
-    open<4>(player);
+    player.turnDials(cabinetLock);
     player.pressEach({"thing11", "back_btn", "hit8", "zs1", "thing13", "back_btn", "hit9"});
     player.use(wagon::lionMedal, "hitstobj6");
     player.use(wagon::starMedal, "hitstobj7");
@@ -97,7 +85,7 @@ void walkthrough(Player& player) {
 Guide guideToLevel12() {
     return {.level = 12,
             .walkthrough = walkthrough,
-            .solvers = {{"puzz1.s1", open<1>}, {"puzz2.s1", open<2>}, {"puzz3.s1", open<3>}, {"puzz4.s1", open<4>}}};
+            .solvers = {dialsTo(trunkLock), dialsTo(cashBoxLock), dialsTo(hatBoxLock), dialsTo(cabinetLock)}};
 }
 
 } // namespace walk

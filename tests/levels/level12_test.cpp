@@ -61,15 +61,14 @@ TEST_F(Level12, TheHatBoxWaitsForTheWholeBillAndSpendsItOnce) {
     walkUpTo("storagedevice.stobj4");
     player.press("zs1", 4);
     player.pressEach({"close4", "hit4", "zss1"});
-    player.turnDials("puzz3.s", {2, 3, 5, 4});
+    player.turnDials({"puzz3.s", {2, 3, 5, 4}});
     session->wait(1s);
     EXPECT_EQ(session->view(), "zoom17") << "opened on the fourth touch of the bill";
 
     player.pressEach({"back_btn", "back_btn"});
     player.pick(wagon::actBill);
     player.pressEach({"zs1", "close4", "hit4", "zss1"});
-    player.turnDials("puzz3.s", {1, 1, 1, 1});
-    player.turnDials("puzz3.s", {2, 3, 5, 3});
+    player.turnDials({"puzz3.s", {2, 3, 5, 3}});
     hasty.press("puzz3.s4");
     hasty.pick(wagon::actBill);
     session->wait(1s);
@@ -81,7 +80,7 @@ TEST_F(Level12, TheHatBoxWaitsForTheWholeBillAndSpendsItOnce) {
 
 TEST_F(Level12, ADialTouchedAsItsViewOpensTurnsNothing) {
     walkUpTo("zss1"); // into the trunk's lock
-    const stage::Point firstDial{427, 370};
+    const stage::Point firstDial{395, 436};
     session->tap(firstDial);
     EXPECT_EQ(player.clip("puzz1.s1").frame(), 1);
     session->wait(100ms);
