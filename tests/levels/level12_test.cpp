@@ -88,6 +88,20 @@ TEST_F(Level12, ADialTouchedAsItsViewOpensTurnsNothing) {
     EXPECT_EQ(player.clip("puzz1.s1").frame(), 2);
 }
 
+TEST_F(Level12, StepsBackFromASolvedLockFindTheTrunkOpenAllTheSame) {
+    walkUpTo("zss1"); // into the trunk's lock
+    session->wait(100ms);
+    hasty.turnDials({"puzz1.s", {2, 3, 4, 5}});
+    hasty.press("back_btn");
+    EXPECT_EQ(session->view(), "zoom5");
+    EXPECT_EQ(player.clip("box1").frame(), 1);
+    session->wait(300ms);
+    EXPECT_EQ(session->view(), "zoom5");
+    EXPECT_EQ(player.clip("box1").frame(), 2);
+    EXPECT_TRUE(player.canPress("thing7"));
+    EXPECT_FALSE(player.canPress("zss1")) << "the way to the solved lock is still offered";
+}
+
 TEST_F(Level12, TheDoorTakesCrankKeyAndKnobInThatOrderAndStandsOpenBeforeTheScore) {
     walkUpTo("hit10");
     player.use(wagon::knob, "hitstobj9");
