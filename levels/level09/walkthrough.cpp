@@ -19,28 +19,17 @@ void openLyreLocker(Player& player) {
         player.press("back_btn");
     }
     player.pressEach({"bt2", "hit2", "zss1"});
-    player.turnDials("solv1.s", dials);
+    player.turnDials({"solv1.s", dials});
 }
 
-void openMonkeyLocker(Player& player) {
-    player.turnDials("solv4.s", {3, 4, 2, 1});
-}
-
-void openLampLocker(Player& player) {
-    player.turnDials("solv5.s", {4, 6, 3, 10});
-}
-
-void orderLid(Player& player) {
-    player.swapTiles("place3.gap.s", {3, 2, 1, 4});
-}
+const Code monkeyLock{"solv4.s", {3, 4, 2, 1}};
+const Code lampLock{"solv5.s", {4, 6, 3, 10}};
+const Code lid{"place3.gap.s", {3, 2, 1, 4}};
+const Code poster{"place9.solv6.s", {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
 // Two presses of the last bell put out whatever the bells were part way through.
 void ringBells(Player& player) {
     player.pressEach({"solv3.s4", "solv3.s4", "solv3.s1", "solv3.s2", "solv3.s3", "solv3.s4"});
-}
-
-void orderPoster(Player& player) {
-    player.swapTiles("place9.solv6.s", {1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 void openCase(Player& player, engine::Item item, std::string_view target, std::string_view pipe) {
@@ -70,27 +59,27 @@ void organ(Player& player) {
     player.use(bandstand::pipe, "hitstobj8");
     player.awaitBar({});
     player.pressEach({"back_btn", "hit2", "zss2"});
-    openMonkeyLocker(player);
+    player.turnDials(monkeyLock);
     player.press("thing6");
     player.pick(bandstand::programme);
     player.pressEach({"panel6.objj.zs1", "close1", "zss1"});
     openLyreLocker(player);
     player.pressEach({"thing10", "back_btn", "hit3", "zss3"});
     player.use(bandstand::screwdriver, "hitstobj9");
-    orderPoster(player);
+    player.swapTiles(poster);
     player.pressEach({"thing16", "back_btn"});
 }
 
 void musicBox(Player& player) {
     player.pressEach({"bt1", "hit9", "switch.zs1", "back_btn", "hit17", "thing15", "back_btn", "bt2", "hit2", "zss3"});
-    openLampLocker(player);
+    player.turnDials(lampLock);
     player.press("thing1");
     player.pick(bandstand::tin);
     player.pressEach({"panel1.objj.zs1", "thing7", "close1", "back_btn", "hit4", "satchel.zs1", "thing2", "back_btn"});
     player.pick(bandstand::songCard);
     player.pressEach({"panel2.objj.zs1", "close1", "bt2", "hit3"});
     player.use(bandstand::cylinder, "hitstobj3");
-    orderLid(player);
+    player.swapTiles(lid);
     player.press("nn.zs1", 3);
     player.pressEach({"thing3", "back_btn", "bt1"});
     player.pick(bandstand::bellChart);
@@ -120,11 +109,11 @@ Guide guideToLevel9() {
     return {.level = 9,
             .walkthrough = walkthrough,
             .solvers = {{"solv1.s1", openLyreLocker},
-                        {"solv4.s1", openMonkeyLocker},
-                        {"solv5.s1", openLampLocker},
-                        {"place3.gap.s1", orderLid},
+                        dialsTo(monkeyLock),
+                        dialsTo(lampLock),
+                        tilesTo(lid),
                         {"solv3.s1", ringBells},
-                        {"place9.solv6.s1", orderPoster}}};
+                        tilesTo(poster)}};
 }
 
 } // namespace walk
