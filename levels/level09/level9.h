@@ -25,6 +25,11 @@ public:
     const std::array<int, 4>& code() const { return genj; }
 
 private:
+    // Each pose of the drum's head coming off, and of the gong swinging.
+    static constexpr engine::Duration pose = std::chrono::milliseconds(300);
+    // The gate swings slowly enough to be seen open.
+    static constexpr engine::Duration gateSwings = std::chrono::milliseconds(100);
+
     void declareViews();
     void declareItems();
     void declarePipeCase(engine::Item item, int target, bool& unlocked, bool& otherUnlocked, engine::Item pipe);

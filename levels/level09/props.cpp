@@ -5,21 +5,17 @@ namespace levels {
 
 using namespace engine;
 
-namespace {
-
-// Each pose of the drum's head coming off, and of the gong swinging.
-constexpr Duration pose = 300ms;
-// The gate swings slowly enough to be seen open.
-constexpr Duration gateSwings = 100ms;
-
-} // namespace
-
 void level9::declareProps() {
     // The kettle drum and the gong: a use plays three poses, and the player steps back to see what came of it.
-    prop("place4").runs(2, 4, pose).blocks(Block::Room, 2, 4).at(4, leadTo("zoom6", {.by = pose}));
+    for (const char* struck : {"place4", "place5"}) {
+        prop(struck)
+            .in({"zoom12", "zoom17"})
+            .runs(2, 4, pose)
+            .blocks(Block::Room, 2, 4)
+            .at(4, leadTo("zoom6", {.by = pose}));
+    }
     prop("far4").shows(2, drumLoosened);
     prop("place5").shows(5, gongStruck);
-    prop("place5").in({"zoom17"}).runs(2, 4, pose).blocks(Block::Room, 2, 4).at(4, leadTo("zoom6", {.by = pose}));
 
     // The barrel organ: a crank and two pipes, and then it plays, round and round, while its monkey shows the signs.
     prop("place6")
