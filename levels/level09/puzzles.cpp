@@ -20,7 +20,7 @@ void level9::declarePuzzles() {
                             .digit = "tt.s",
                             .clueFrames = {1, 10, 20},
                             .dialShift = -1,
-                            .lockPath = "solv1",
+                            .lockPath = "locker1.solv1",
                             .lock = {.needs = iconShows(programme, 2),
                                      .success = {.opens = lyreLockerOpen, .spends = {programme}, .leadsTo = "zoom4"}},
                             .locker = "locker1",
@@ -28,11 +28,11 @@ void level9::declarePuzzles() {
 
     const DialLock monkeyLock{
         .solution = {3, 4, 2, 1}, .needs = organPlays, .success = {.opens = monkeyLockerOpen, .leadsTo = "zoom4"}};
-    prop("solv4").onAppear(dialLock(*this, monkeyLock));
+    prop("locker4.solv4").onAppear(dialLock(*this, monkeyLock));
 
     const DialLock lampLock{
         .solution = {4, 6, 3, 10}, .needs = lampsOn, .success = {.opens = lampLockerOpen, .leadsTo = "zoom4"}};
-    prop("solv5").onAppear(dialLock(*this, lampLock));
+    prop("locker5.solv5").onAppear(dialLock(*this, lampLock));
 
     // The music box's lid, which stays whole once it has been put right.
     const std::vector<int> lidPicture{3, 2, 1, 4};

@@ -19,11 +19,11 @@ void openLyreLocker(Player& player) {
         player.press("back_btn");
     }
     player.pressEach({"bt2", "hit2", "zss1"});
-    player.turnDials({"solv1.s", dials});
+    player.turnDials({"locker1.solv1.s", dials});
 }
 
-const Code monkeyLock{"solv4.s", {3, 4, 2, 1}};
-const Code lampLock{"solv5.s", {4, 6, 3, 10}};
+const Code monkeyLock{"locker4.solv4.s", {3, 4, 2, 1}};
+const Code lampLock{"locker5.solv5.s", {4, 6, 3, 10}};
 const Code lid{"place3.gap.s", {3, 2, 1, 4}};
 const Code poster{"place9.solv6.s", {1, 2, 3, 4, 5, 6, 7, 8, 9}};
 

@@ -86,7 +86,7 @@ TEST_F(Level9, EitherPipeFitsEitherSocketAndEachSocketTakesOne) {
     player.pressEach({"back_btn", "hit5"});
     EXPECT_GE(player.clip("place6").frame(), 48) << "the organ should be playing at once";
     player.pressEach({"back_btn", "hit2", "zss2"});
-    player.turnDials({"solv4.s", {3, 4, 2, 1}});
+    player.turnDials({"locker4.solv4.s", {3, 4, 2, 1}});
     player.awaitView("zoom4");
 }
 
