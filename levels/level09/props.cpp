@@ -26,8 +26,9 @@ void level9::declareProps() {
         .blocks(Block::Room, 2, 19)
         .runs(21, 36)
         .blocks(Block::Room, 21, 35)
-        .blocks(Block::Room, 37, 47)
-        .loops(48, 136);
+        .blocks(Block::Room, 37, 47);
+    // Seen from further off, the organ stands still.
+    prop("place6").in({"zoom18"}).loops(48, 136);
 
     // The notice case, close to and from the stage.
     prop("place9").shows(2, glassOff);
