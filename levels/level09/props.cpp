@@ -27,7 +27,7 @@ void level9::declareProps() {
         .runs(21, 36)
         .blocks(Block::Room, 21, 35)
         .blocks(Block::Room, 37, 47);
-    // Seen from further off, the organ stands still.
+    // It plays only while it is stood before; from further off it stands still, and the lawn comes to rest.
     prop("place6").in({"zoom18"}).loops(48, 136);
 
     // The notice case, close to and from the stage.
