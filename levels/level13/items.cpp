@@ -16,7 +16,10 @@ void level13::declareItems() {
     use(boxKey, {.target = 7, .view = "zoom25", .sets = keyInWallBox}, goTo(2));
     use(magnet, {.target = 8, .view = "zoom29", .sets = magnetLowered}, goTo(2));
     use(crank, {.target = 9, .view = "zoom31", .sets = crankFitted}, goTo(2));
-    use(doorFuse, {.target = 10, .view = "zoom38", .sets = fuseFitted}, goTo(2));
+    // The fuse lights the door's lamp and its release button at once.
+    use(doorFuse,
+        {.target = 10, .view = "zoom38", .sets = fuseFitted},
+        inTurn(goTo(2), send("doorlamp", 2), send("release", 3)));
 
     // The five things in the oiled chest. Each opens in its close-up on what it held, and is spent once emptied.
     for (const auto& [item, holds] :
