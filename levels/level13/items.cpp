@@ -17,8 +17,7 @@ void level13::declareItems() {
     use(magnet, {.target = 8, .view = "zoom29", .sets = magnetLowered}, goTo(2));
     use(crank, {.target = 9, .view = "zoom31", .sets = crankFitted}, goTo(2));
     // The fuse lights the door's lamp and its release button at once.
-    use(doorFuse,
-        {.target = 10, .view = "zoom38", .sets = fuseFitted},
+    use(doorFuse, {.target = 10, .view = "zoom38", .sets = fuseFitted},
         inTurn(goTo(2), send("doorlamp", 2), send("release", 3)));
 
     // The five things in the oiled chest. Each opens in its close-up on what it held, and is spent once emptied.
@@ -33,7 +32,9 @@ void level13::declareItems() {
 
     // The battery box takes its three cells in the order of the shapes of its beds, whatever view lies under it.
     closeUp(batteryBox);
-    const auto bedsFilled = [this](int cells) { return [this, cells] { return clip("panel6.objj").frame() == cells + 1; }; };
+    const auto bedsFilled = [this](int cells) {
+        return [this, cells] { return clip("panel6.objj").frame() == cells + 1; };
+    };
     const std::pair<Item, bool*> cells[] = {{roundCell, &firstCell}, {squareCell, &secondCell}, {flatCell, &thirdCell}};
     for (int filled = 0; const auto& [cell, flag] : cells) {
         use(cell, {.target = 11, .needs = bedsFilled(filled), .sets = *flag}, send("panel6.objj", filled + 2));

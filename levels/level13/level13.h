@@ -14,15 +14,15 @@ public:
     level13() : Level(engine::manners::closesNumbered) {
         declareViews();
         declareItems();
-        declareMachines();
-        declareLocks();
+        declareProps();
+        declarePuzzles();
     }
 
 private:
     void declareViews();
     void declareItems();
-    void declareMachines();
-    void declareLocks();
+    void declareProps();
+    void declarePuzzles();
 
     // What each target has been given: rule n sets used[n].
     bool &meterOpened = used[1], &lanternFitted = used[2], &drawerUnlocked = used[3], &spannerOnNut = used[4];

@@ -6,9 +6,8 @@ namespace levels {
 using namespace engine;
 
 void level13::declareViews() {
-    wall("bg1").hotspots(1,
-                         {"zoom2", "zoom3", "zoom6", "zoom8", "zoom10", "zoom11", "zoom17", "zoom19", "zoom24", "zoom25",
-                          "zoom29", "zoom31", "zoom33", "zoom36", "zoom38", "zoom39"});
+    wall("bg1").hotspots(1, {"zoom2", "zoom3", "zoom6", "zoom8", "zoom10", "zoom11", "zoom17", "zoom19", "zoom24",
+                             "zoom25", "zoom29", "zoom31", "zoom33", "zoom36", "zoom38", "zoom39"});
     views({"zoom2", "zoom3", "zoom8", "zoom11", "zoom17", "zoom19", "zoom25", "zoom29", "zoom31", "zoom33", "zoom38",
            "zoom39"},
           {.parent = "bg1"});

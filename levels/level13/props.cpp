@@ -12,7 +12,7 @@ constexpr Duration lastLook = 400ms;
 
 } // namespace
 
-void level13::declareMachines() {
+void level13::declareProps() {
     // The toolbox on the bench: its catch, and the screwdriver inside.
     prop("toolbox").shows(2, toolboxOpen).click("zs1", {.sets = toolboxOpen}, goTo(2));
 
@@ -26,7 +26,11 @@ void level13::declareMachines() {
     prop("place3").shows(2, drawerUnlocked).click("zs1", goTo(3));
 
     // The spanner on the hatch's nut is given a turn, and the hatch lifts on the oil can.
-    prop("place4").shows(2, spannerOnNut).shows(4, hatchOpen).click("zs1", {.sets = hatchOpen}, goTo(3)).runs(3, 4, step);
+    prop("place4")
+        .shows(2, spannerOnNut)
+        .shows(4, hatchOpen)
+        .click("zs1", {.sets = hatchOpen}, goTo(3))
+        .runs(3, 4, step);
 
     // The oiled chest creaks open on five things.
     prop("place5").shows(6, chestOiled).runs(2, 6, step).blocks(Block::Room, 2, 5);
@@ -58,12 +62,16 @@ void level13::declareMachines() {
 
     // With the power on, the sign over the door lights bulb by bulb, the first time it is seen; the wagon stays free
     // to move about in meanwhile.
-    prop("lig").shows(7, marqueeLit).runs(2, 7, step).click("zss1", leadTo("zoom34")).onAppear([this](const Clip& sign) {
-        if (powerOn && !marqueeLit) {
-            marqueeLit = true;
-            sign.go(2);
-        }
-    });
+    prop("lig")
+        .shows(7, marqueeLit)
+        .runs(2, 7, step)
+        .click("zss1", leadTo("zoom34"))
+        .onAppear([this](const Clip& sign) {
+            if (powerOn && !marqueeLit) {
+                marqueeLit = true;
+                sign.go(2);
+            }
+        });
     prop("marquee").shows(7, powerOn).click("zss1", leadTo("zoom34"));
 
     // The wagon's door, released, stands open on the night.

@@ -12,7 +12,7 @@ namespace levels {
 
 using namespace puzzles;
 
-void level13::declareLocks() {
+void level13::declarePuzzles() {
     // The dials of every lock take a touch only a moment after their view has opened.
     const auto lock = [this](Frames code, When needs, Success success, int wrapsTo = 1) {
         return dialLock(*this, {.solution = std::move(code),
@@ -29,14 +29,14 @@ void level13::declareLocks() {
         lock({2, 3, 4, 2, 5, 6}, lanternFitted, {.opens = fuseCaseOpen, .leadsTo = "zoom10"}, /*wrapsTo=*/2));
     // The locker's electric lock: the signs on the three cells, in their beds. The full battery box powers it and is
     // spent.
-    prop("solu3").onAppear(lock({1, 3, 2},
-                                iconShows(batteryBox, 4),
-                                {.opens = lockerOpen, .spends = {batteryBox}, .leadsTo = "zoom24"}));
+    prop("solu3").onAppear(
+        lock({1, 3, 2}, iconShows(batteryBox, 4), {.opens = lockerOpen, .spends = {batteryBox}, .leadsTo = "zoom24"}));
 
     // The wall box's picture board, dealt afresh each time it is shown.
     prop("pux").shows(2, keyInWallBox).shows(3, pictureWhole);
     prop("pux.solu4")
-        .onAppear(tileSwap(*this, {.solution = {1, 2, 3, 4, 5, 6}, .success = {.opens = pictureWhole, .then = send("pux", 3)}}));
+        .onAppear(tileSwap(
+            *this, {.solution = {1, 2, 3, 4, 5, 6}, .success = {.opens = pictureWhole, .then = send("pux", 3)}}));
 
     // The main switchboard: the six switches that the wiring card shows thrown. A wrong one trips the six.
     prop("solu5").onAppear(buttonSet(*this, {.buttons = 10,
@@ -44,11 +44,12 @@ void level13::declareLocks() {
                                              .needs = taken(wiringCard),
                                              .success = {.opens = powerOn, .spends = {wiringCard}, .leadsTo = "bg1"}}));
     // The button box: the three bulbs that the lit sign shows. A wrong one flashes, and all go out.
-    prop("solu6.puc").onAppear(buttonSet(*this, {.buttons = 9,
-                                                 .right = 3,
-                                                 .needs = marqueeRead,
-                                                 .flash = 100ms,
-                                                 .success = {.opens = buttonBoxOpen, .leadsTo = "zoom36"}}));
+    prop("solu6.puc")
+        .onAppear(buttonSet(*this, {.buttons = 9,
+                                    .right = 3,
+                                    .needs = marqueeRead,
+                                    .flash = 100ms,
+                                    .success = {.opens = buttonBoxOpen, .leadsTo = "zoom36"}}));
 }
 
 } // namespace levels
