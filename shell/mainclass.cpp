@@ -86,6 +86,8 @@ void Mainclass::enterPlay() {
 void Mainclass::enterLevelComplete() {
     ads_.videoAdFun();
     document_["levelscore_txt"].setText(std::to_string(progress_.gameScore(lev_)));
+    // The card shows the poster of the place just escaped.
+    document_["escaped_mc"].go(lev_);
     document_["nextbtnn"].onPress([this] { document_.go(levelSelectScreen); });
 }
 
