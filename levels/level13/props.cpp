@@ -8,7 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr Duration step = 300ms; // every holder moves a frame at this pace
-constexpr Duration lastLook = 400ms;
 
 } // namespace
 
@@ -74,9 +73,9 @@ void level13::declareProps() {
         });
     prop("marquee").shows(7, powerOn).click("zss1", leadTo("zoom34"));
 
-    // The wagon's door, released, stands open on the night.
+    // The wagon's door, released, stands open on the night, long enough to be seen so before the end screen.
     prop("doorglow").shows(2, doorReleased);
-    prop("exitdoor").shows(2, doorReleased).blocks(Block::Back, 2, 2).at(2, [this] { finish({.delay = lastLook}); });
+    prop("exitdoor").shows(2, doorReleased).blocks(Block::Back, 2, 2).at(2, [this] { finish({.delay = wayOutSeen}); });
 }
 
 } // namespace levels

@@ -142,7 +142,7 @@ TEST_F(Level13, TheReleaseWaitsForTheFuseAndTheOpenDoorIsSeenBeforeTheScore) {
     EXPECT_EQ(session->view(), "zoom39");
     EXPECT_EQ(player.clip("exitdoor").frame(), 2);
     EXPECT_FALSE(player.canPress("back_btn"));
-    session->wait(300ms);
+    session->wait(engine::wayOutSeen - 100ms);
     EXPECT_NE(session->screen(), shell::levelCompleteScreen);
     session->wait(100ms);
     EXPECT_EQ(session->screen(), shell::levelCompleteScreen);
