@@ -132,6 +132,16 @@ TEST_F(Level13, ThePowerLightsTheSignOnceWhileTheWagonStaysFreeAndTheWiringCardI
     EXPECT_EQ(session->view(), "bg1") << "back from the sign leads to the main room, however it was reached";
 }
 
+TEST_F(Level13, TheWiringCardLookedAtAsThePowerComesOnHoldsTheRoomUntilItsPanelCloses) {
+    walkUpTo("solu5.s3");
+    hasty.pick(wagon::wiringCard);
+    player.awaitView("bg1");
+    EXPECT_FALSE(player.canPress("hit1")) << "the room came alive under the panel";
+    player.press("close8");
+    EXPECT_THAT(session->bar(), testing::Not(testing::Contains(wagon::wiringCard.number)));
+    EXPECT_TRUE(player.canPress("hit1"));
+}
+
 TEST_F(Level13, TheReleaseWaitsForTheFuseAndTheOpenDoorIsSeenBeforeTheScore) {
     walkUpTo("hit15");
     player.press("release.zs1");
