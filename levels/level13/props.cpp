@@ -59,7 +59,7 @@ void level13::declareProps() {
     prop("fusecase").shows(2, fuseCaseOpen);
     prop("buttonbox").shows(2, buttonBoxOpen);
 
-    // With the power on, the sign over the door lights bulb by bulb, the first time it is seen; the wagon stays free
+    // With the power on, the sign over the bench lights bulb by bulb, the first time it is seen; the wagon stays free
     // to move about in meanwhile.
     prop("lig")
         .shows(7, marqueeLit)
