@@ -14,15 +14,15 @@ public:
     level13() : Level(engine::manners::closesNumbered) {
         declareViews();
         declareItems();
-        declareProps();
-        declarePuzzles();
+        declareFittings();
+        declareLocks();
     }
 
 private:
     void declareViews();
     void declareItems();
-    void declareProps();
-    void declarePuzzles();
+    void declareFittings();
+    void declareLocks();
 
     // What each target has been given: rule n sets used[n].
     bool &meterOpened = used[1], &lanternFitted = used[2], &drawerUnlocked = used[3], &spannerOnNut = used[4];

@@ -77,7 +77,7 @@ void powerTheLocker(Player& player) {
     player.pressEach({"thing8", "back_btn"});
 }
 
-// The wiring card's switches put the power on; the lit sign's bulbs open the button box, and its fuse the door.
+// The wiring card's switches put the power on, and the lit sign's bulbs open the button box.
 void switchOn(Player& player) {
     player.pick(wagon::wiringCard);
     player.pressEach({"close8", "hit13"});
@@ -85,7 +85,11 @@ void switchOn(Player& player) {
     player.awaitView("bg1");
     player.pressEach({"lig.zss1", "back_btn", "hit14", "zss1"});
     pressBulbButtons(player);
-    player.pressEach({"thing14", "back_btn", "hit15"});
+    player.pressEach({"thing14", "back_btn"});
+}
+
+void leave(Player& player) {
+    player.press("hit15");
     player.use(wagon::doorFuse, "hitstobj10");
     player.press("release.zs1");
 }
@@ -95,6 +99,7 @@ void walkthrough(Player& player) {
     openTheChest(player);
     powerTheLocker(player);
     switchOn(player);
+    leave(player);
 }
 
 } // namespace

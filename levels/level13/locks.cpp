@@ -12,7 +12,7 @@ namespace levels {
 
 using namespace puzzles;
 
-void level13::declarePuzzles() {
+void level13::declareLocks() {
     // The dials of every lock take a touch only a moment after their view has opened.
     const auto lock = [this](Frames code, When needs, Success success, int wrapsTo = 1) {
         return dialLock(*this, {.solution = std::move(code),

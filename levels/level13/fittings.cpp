@@ -11,7 +11,7 @@ constexpr Duration step = 300ms; // every holder moves a frame at this pace
 
 } // namespace
 
-void level13::declareProps() {
+void level13::declareFittings() {
     // The toolbox on the bench: its catch, and the screwdriver inside.
     prop("toolbox").shows(2, toolboxOpen).click("zs1", {.sets = toolboxOpen}, goTo(2));
 
