@@ -1,6 +1,9 @@
 #include "platform/file_store.h"
 
 #include "platform/toml_file.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,6 +71,10 @@ public:
         std::error_code error;
         fs::create_directories(file_.parent_path(), error);
         replace(file_, record_);
+#ifdef __EMSCRIPTEN__
+        // The folder is in memory until the page copies it, whole, into the browser's storage.
+        page::persistStore();
+#endif
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/scene_file.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,11 @@ public:
     // The game lets a level's pictures go with the level; a program that makes game after game keeps them.
     enum class Keep { WhileInUse, ForGood };
 
-    explicit SceneShelf(std::filesystem::path folder, Keep keep = Keep::WhileInUse);
+    // Brings a scene's file into the folder, if it can, when it is first wanted and is not there: in the browser the
+    // levels' art is fetched only when a level starts.
+    using Fetch = std::function<void(const std::filesystem::path& file)>;
+
+    explicit SceneShelf(std::filesystem::path folder, Keep keep = Keep::WhileInUse, Fetch fetch = {});
 
     // "level7" is the file `level7.scene`.
     Result<SharedScene> get(const std::string& name);
@@ -28,6 +33,7 @@ private:
 
     std::filesystem::path folder_;
     Keep keep_;
+    Fetch fetch_;
     std::map<std::string, std::weak_ptr<const stage::Scene>> loaded_;
     std::vector<SharedScene> kept_;
 };

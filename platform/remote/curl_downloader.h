@@ -3,17 +3,7 @@
 
 #include "platform/download.h"
 
-#include <chrono>
-
 namespace platform {
-
-struct DownloadRules {
-    std::size_t mostBytes = std::size_t{64} << 20;
-    // A transfer that gets next to nothing for so long has failed.
-    std::chrono::seconds stall{20};
-    // How long a poll may wait for the network. A game on a clock of its own needs some, or it would outrun any server.
-    std::chrono::milliseconds patience{0};
-};
 
 // Certificates are checked, redirects lead to http or https only, and only a status of success counts. A file arrives
 // whole at the first poll.

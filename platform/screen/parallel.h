@@ -16,6 +16,9 @@ void inParallel(std::size_t jobs, std::size_t threads, const Job& job) {
     const auto work = [&] {
         for (std::size_t i = next++; i < jobs; i = next++) job(i);
     };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threads = 1; // a page without shared memory has no other threads
+#endif
     if (threads > 1) threads = std::min<std::size_t>({threads, jobs, std::thread::hardware_concurrency()});
     std::vector<std::jthread> others;
     while (others.size() + 1 < threads) others.emplace_back(work);

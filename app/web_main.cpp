@@ -1,0 +1,139 @@
+// Mirthwick in a web browser: makes the page's platform and the game, and plays a turn of the loop at each of the
+// browser's frames. The page itself is app/web/.
+
+#include "app/game.h"
+#include "app/loop.h"
+#include "platform/device/folders.h"
+#include "platform/device/loudspeaker.h"
+#include "platform/device/window.h"
+#include "platform/web/page.h"
+#include "platform/web/page_browser.h"
+#include "shell/screens.h"
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <exception>
+#include <iostream>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = platform::Event::Kind;
+namespace page = platform::page;
+
+// All that lives as long as the page. A page's program returns from main and is called back at each frame.
+struct Session {
+    explicit Session(const std::filesystem::path& data)
+        : scenes(data, platform::SceneShelf::Keep::WhileInUse,
+                 [](const std::filesystem::path& file) { page::fetchBeside(file); }),
+          sound(data / "music.ogg") {}
+
+    platform::SceneShelf scenes;
+    platform::Loudspeaker sound;
+    platform::PageBrowser browser;
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<platform::Window> window;
+    Clock::time_point start = Clock::now();
+    stage::Duration played{};
+    bool shown = true;
+    bool entering = false; // the play screen is up, and its level not yet
+    std::string screen;
+    bool level = false;
+};
+
+void end(Session& session, const std::string& why) {
+    session.sound.stopAll();
+    if (!why.empty()) std::cerr << "mirthwick: " << why << '\n';
+    page::sayGoodbye(why.c_str());
+    emscripten_cancel_main_loop();
+}
+
+// The page's own events: the back gesture, and the page hidden or shown.
+void addPageEvents(Session& session, std::vector<platform::Event>& events) {
+    for (int presses = page::takeBackPresses(); presses > 0; --presses) events.push_back({Kind::Back});
+    if (const bool shown = page::shown(); shown != session.shown) {
+        session.shown = shown;
+        events.push_back({shown ? Kind::Activate : Kind::Deactivate});
+    }
+}
+
+// A built-in level's art is fetched, whole, when its level starts. The card that says so is put up for one frame
+// before the game's time moves on to the start, so that it is on the screen while the fetch holds the page.
+bool holdForLoading(Session& session) {
+    const bool entering = session.game->screen() == shell::playScreen && !session.game->level();
+    const bool held = entering && !session.entering;
+    if (session.entering && !held) page::showLoading(false);
+    session.entering = entering;
+    if (held) page::showLoading(true);
+    return held;
+}
+
+void frame(void* state) {
+    const double began = emscripten_get_now();
+    Session& session = *static_cast<Session*>(state);
+    app::Game& game = *session.game;
+    stage::Stage& stage = game.stage();
+
+    std::vector<platform::Event> events = session.window->wait(std::chrono::milliseconds(0));
+    addPageEvents(session, events);
+    if (!holdForLoading(session)) {
+        const auto passed = std::chrono::duration_cast<stage::Duration>(
+                                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - session.start)) -
+                            session.played;
+        session.played += passed;
+        stage.setTilt(session.window->tilt());
+        game.advance(passed);
+    }
+    for (const platform::Event& event : events) app::deliver(event, game);
+
+    if (game.quitting()) return end(session, "");
+    if (game.failure()) return end(session, game.failure()->why);
+    const auto painted = session.window->show(stage.draw());
+    if (!painted) return end(session, painted.failure().why);
+    if (*painted) page::recordFrame(emscripten_get_now() - began);
+    if (const bool level = bool(game.level()); game.screen() != session.screen || level != session.level) {
+        session.screen = game.screen();
+        session.level = level;
+        page::showScreen(session.screen, level);
+    }
+    if (const auto mouse = session.window->mouse()) session.window->setHandCursor(stage.handCursorAt(*mouse));
+}
+
+std::optional<platform::Failure> start() {
+    const auto data = platform::findDataFolder();
+    if (!data) return data.failure();
+    auto* session = new Session(*data); // for as long as the page
+    auto game = app::Game::make({.dataFolder = *data,
+                                 .configFolder = platform::userConfigFolder(),
+                                 .storeFolder = platform::userDataFolder(),
+                                 .seed = std::random_device()(),
+                                 .scenes = session->scenes,
+                                 .sound = session->sound,
+                                 .browser = session->browser});
+    if (!game) return game.failure();
+    session->game = std::move(*game);
+
+    auto window = platform::Window::open("Mirthwick");
+    if (!window) return window.failure();
+    session->window = std::move(*window);
+    // At the browser's own pace, which is the display's.
+    emscripten_set_main_loop_arg(frame, session, 0, false);
+    return std::nullopt;
+}
+
+} // namespace
+
+int main() try {
+    if (const auto failure = start()) {
+        std::cerr << "mirthwick: " << failure->why << '\n';
+        page::sayGoodbye(failure->why.c_str());
+        return 1;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "mirthwick: " << error.what() << '\n';
+    page::sayGoodbye(error.what());
+    return 1;
+}

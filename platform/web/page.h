@@ -1,0 +1,33 @@
+// The web page that the game runs in: what the page tells the game, and what the game asks of the page. The page's own
+// half is page.js.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform::page {
+
+// The sideways acceleration in g from the device's motion sensor, as the accelerometer gives it; 0 without one.
+float tilt();
+// How often the player has gone back (the phone's back gesture, or the browser's back button) since the last call.
+int takeBackPresses();
+// Whether the page is shown, rather than hidden behind another tab or app.
+bool shown();
+
+// The label of the screen on show, "" while loading, and whether a level runs on it; the page keeps them for its
+// tests.
+void showScreen(const std::string& label, bool level);
+// How long one turn of the loop took that painted something, for the page's figures.
+void recordFrame(double milliseconds);
+
+// A card over the game while a level's art is on its way.
+void showLoading(bool shown);
+// The game has ended: a card says goodbye, and a touch on it loads the page anew.
+void sayGoodbye(const char* why);
+
+// Fetches a file served beside the page into the same place under the data folder. False if it could not be had.
+bool fetchBeside(const std::filesystem::path& file);
+// Copies the progress store's folder into the browser's persistent storage, in one transaction.
+void persistStore();
+
+} // namespace platform::page

@@ -1,0 +1,167 @@
+// The browser build on a phone: headless Chromium at 800 x 360 CSS pixels, device scale 2, touch on. The desktop game
+// without a window plays the same touches beside it, and its pictures are what the phone's should look like.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import {
+    Desktop,
+    difference,
+    openPhone,
+    project,
+    screenshot,
+    sleep,
+    startBrowser,
+    tap,
+    touch,
+    waitForScreen,
+} from "./phone.mjs";
+
+// Mean grey difference, out of 255, that two renderings of one state stay within. The quit dialog over the title
+// differs from the title alone by several times as much.
+const samePicture = 4;
+const shots = mkdtempSync(path.join(tmpdir(), "mirthwick-phone-"));
+let browser;
+let address;
+let server;
+
+before(async () => ({ browser, address, server } = await startBrowser()));
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// Brings both games to the title, and returns the phone.
+async function atTitle(desktop) {
+    const phone = await openPhone(browser, address);
+    await Promise.all([waitForScreen(phone.page, "playPage"), desktop.waitForScreen("playPage")]);
+    return phone;
+}
+
+async function press(phone, desktop, name) {
+    const point = await desktop.reach(name);
+    await desktop.ask(`press ${name}`);
+    await tap(phone, point);
+}
+
+async function assertLooksAlike(phone, desktop, what) {
+    // The phone paints at the browser's next frame.
+    await sleep(300);
+    await desktop.ask("wait 300");
+    const seen = await screenshot(phone.page, path.join(shots, `${what}.png`));
+    const meant = await desktop.shot();
+    const apart = difference(seen, meant);
+    assert.ok(apart < samePicture, `${what}: the phone's picture is ${apart.toFixed(1)} apart from the desktop's`);
+    return apart;
+}
+
+test("the title shows within the byte budget, and looks as on the desktop", async () => {
+    const desktop = new Desktop();
+    const phone = await atTitle(desktop);
+    const { bytes, shownAt } = await phone.page.evaluate(() => {
+        const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+        const shownAt = mirthwickPage.figures.titleShownAt;
+        const before = entries.filter((entry) => entry.responseEnd <= shownAt);
+        return { bytes: before.reduce((sum, entry) => sum + entry.encodedBodySize, 0), shownAt };
+    });
+    console.log(`figure: ${(bytes / 1048576).toFixed(2)} MiB fetched before the title`);
+    console.log(`figure: ${Math.round(shownAt)} ms from navigation to the title`);
+    assert.ok(bytes < 8 << 20, `${bytes} bytes before the title`);
+    await assertLooksAlike(phone, desktop, "title");
+    desktop.close();
+    await phone.context.close();
+});
+
+test("the back key opens the quit dialog, and No closes it", async () => {
+    const desktop = new Desktop();
+    const phone = await atTitle(desktop);
+    const title = await assertLooksAlike(phone, desktop, "before-back");
+
+    await phone.page.evaluate(() => history.back());
+    await desktop.ask("back");
+    await assertLooksAlike(phone, desktop, "quit-dialog");
+    await press(phone, desktop, "no_btn");
+    await assertLooksAlike(phone, desktop, "after-no");
+    assert.ok(title < samePicture);
+    assert.equal(await phone.page.evaluate(() => document.body.dataset.screen), "playPage");
+    desktop.close();
+    await phone.context.close();
+});
+
+// The walkthrough as the desktop plays it: touches at points of the stage, and the time between them.
+function walkthroughScript() {
+    const script = execFileSync(path.join(project, "build/walk"), ["15"], { encoding: "utf8" });
+    return script.trim().split("\n");
+}
+
+async function replay(phone, desktop, line) {
+    const [command, ...rest] = line.split(" ");
+    if (command === "press") return press(phone, desktop, rest.join(" "));
+    await desktop.ask(line);
+    const [x, y] = rest.map(Number);
+    if (command === "wait") return sleep(x);
+    if (command === "tap") return tap(phone, [x, y]);
+    return touch(phone, command, x, y);
+}
+
+test("level 15 is fetched, played to its end by touches, and its score outlives a reload", async () => {
+    const desktop = new Desktop();
+    const phone = await atTitle(desktop);
+    await press(phone, desktop, "play_btn");
+    await Promise.all([waitForScreen(phone.page, "levelpage"), desktop.waitForScreen("levelpage")]);
+    await sleep(500);
+    await desktop.ask("wait 500");
+    await press(phone, desktop, "levl15");
+    await waitForScreen(phone.page, "addlevel", { level: "running" });
+    await desktop.waitForScreen("addlevel");
+    for (let waited = 0; (await desktop.ask("look")).view === ""; waited += 100) {
+        assert.ok(waited < 30_000, "the desktop never started level 15");
+        await desktop.ask("wait 100");
+    }
+    await assertLooksAlike(phone, desktop, "level15");
+
+    await phone.page.evaluate(() => (mirthwickPage.figures.frameTimes.length = 0));
+    for (const line of walkthroughScript()) await replay(phone, desktop, line);
+    await waitForScreen(phone.page, "escapepage");
+    const frames = await phone.page.evaluate(() => mirthwickPage.figures.frameTimes);
+    frames.sort((a, b) => a - b);
+    const p99 = frames[Math.min(frames.length - 1, Math.floor(frames.length * 0.99))];
+    console.log(`figure: ${p99.toFixed(1)} ms, the 99th percentile of ${frames.length} painted frames in level 15`);
+
+    const stored = () => phone.page.evaluate(() => Module.FS.readFile("/store/Tovrinal.toml", { encoding: "utf8" }));
+    const score = (await stored()).match(/gameScore15\s*=\s*(\d+)/)?.[1];
+    assert.ok(score, `no score for level 15 in: ${await stored()}`);
+    await phone.page.reload();
+    await waitForScreen(phone.page, "playPage");
+    assert.match(await stored(), new RegExp(`gameScore15\\s*=\\s*${score}\\b`));
+    desktop.close();
+    await phone.context.close();
+});
+
+test("a module whose digest is wrong is refused, and said so on the console", async () => {
+    const desktop = new Desktop();
+    const phone = await atTitle(desktop);
+    await phone.page.route("**/level15.wasm", async (route) => {
+        const response = await route.fetch();
+        const body = await response.body();
+        body[body.length - 1] ^= 0xff;
+        await route.fulfill({ response, body });
+    });
+    await press(phone, desktop, "play_btn");
+    await waitForScreen(phone.page, "levelpage");
+    await sleep(500);
+    await desktop.ask("wait 500");
+    await press(phone, desktop, "levl15");
+    await waitForScreen(phone.page, "addlevel");
+    for (let waited = 0; !phone.lines.some((line) => line.startsWith("level 15 ")); waited += 100) {
+        assert.ok(waited < 30_000, "level 15 was neither refused nor loaded");
+        await sleep(100);
+    }
+    assert.ok(phone.lines.some((line) => /^level 15 is refused: .*digest/.test(line)), phone.lines.join("\n"));
+    assert.equal(await phone.page.evaluate(() => document.body.dataset.level), "none");
+    desktop.close();
+    await phone.context.close();
+});
