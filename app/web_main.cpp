@@ -41,6 +41,7 @@ struct Session {
     bool entering = false; // the play screen is up, and its level not yet
     std::string screen;
     bool level = false;
+    bool painted = false; // at the last frame
 };
 
 void end(Session& session, const std::string& why) {
@@ -92,7 +93,8 @@ void frame(void* state) {
     if (game.failure()) return end(session, game.failure()->why);
     const auto painted = session.window->show(stage.draw());
     if (!painted) return end(session, painted.failure().why);
-    if (*painted) page::recordFrame(emscripten_get_now() - began);
+    if (*painted) page::recordFrame(emscripten_get_now() - began, session.painted && events.empty());
+    session.painted = *painted;
     if (const bool level = bool(game.level()); game.screen() != session.screen || level != session.level) {
         session.screen = game.screen();
         session.level = level;

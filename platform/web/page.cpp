@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 namespace platform::page {
 namespace {
 
@@ -13,8 +15,21 @@ EM_JS(void, pageLoading, (int shown), { mirthwickPage.showLoading(shown); });
 EM_JS(void, pageGoodbye, (const char* why), { mirthwickPage.sayGoodbye(UTF8ToString(why)); });
 EM_JS(int, pageFetch, (const char* file), { return mirthwickPage.fetchBeside(UTF8ToString(file)); });
 EM_JS(void, pagePersist, (), { mirthwickPage.persistStore(); });
+EM_JS(int, pageStartDownload, (const char* address, double mostBytes, double stallSeconds),
+      { return mirthwickPage.startDownload(UTF8ToString(address), mostBytes, stallSeconds); });
+EM_JS(int, pageDownloadState, (int id), { return mirthwickPage.downloadState(id); });
+EM_JS(double, pageDownloadSize, (int id), { return mirthwickPage.downloadBytes(id).length; });
+// In memory that the caller frees.
+EM_JS(std::byte*, pageDownloadCopy, (int id), {
+    const bytes = mirthwickPage.downloadBytes(id);
+    const copy = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, copy);
+    return copy;
+});
+EM_JS(char*, pageDownloadFailure, (int id), { return stringToNewUTF8(mirthwickPage.downloadFailure(id)); });
+EM_JS(void, pageDropDownload, (int id), { mirthwickPage.dropDownload(id); });
 EM_JS(void, pageScreen, (const char* label, int level), { mirthwickPage.showScreen(UTF8ToString(label), level); });
-EM_JS(void, pageFrame, (double milliseconds), { mirthwickPage.recordFrame(milliseconds); });
+EM_JS(void, pageFrame, (double milliseconds, int moving), { mirthwickPage.recordFrame(milliseconds, moving); });
 
 } // namespace
 
@@ -34,8 +49,8 @@ void showScreen(const std::string& label, bool level) {
     pageScreen(label.c_str(), level ? 1 : 0);
 }
 
-void recordFrame(double milliseconds) {
-    pageFrame(milliseconds);
+void recordFrame(double milliseconds, bool moving) {
+    pageFrame(milliseconds, moving ? 1 : 0);
 }
 
 void showLoading(bool shown) {
@@ -52,6 +67,33 @@ bool fetchBeside(const std::filesystem::path& file) {
 
 void persistStore() {
     pagePersist();
+}
+
+int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall) {
+    return pageStartDownload(address.c_str(), static_cast<double>(mostBytes), static_cast<double>(stall.count()));
+}
+
+int downloadState(int download) {
+    return pageDownloadState(download);
+}
+
+std::vector<std::byte> downloadedBytes(int download) {
+    const auto size = static_cast<std::size_t>(pageDownloadSize(download));
+    std::byte* copy = pageDownloadCopy(download);
+    std::vector<std::byte> bytes(copy, copy + size);
+    std::free(copy);
+    return bytes;
+}
+
+std::string downloadFailure(int download) {
+    char* why = pageDownloadFailure(download);
+    std::string text = why;
+    std::free(why);
+    return text;
+}
+
+void dropDownload(int download) {
+    pageDropDownload(download);
 }
 
 } // namespace platform::page

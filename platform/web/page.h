@@ -2,8 +2,11 @@
 // half is page.js.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform::page {
 
@@ -17,8 +20,9 @@ bool shown();
 // The label of the screen on show, "" while loading, and whether a level runs on it; the page keeps them for its
 // tests.
 void showScreen(const std::string& label, bool level);
-// How long one turn of the loop took that painted something, for the page's figures.
-void recordFrame(double milliseconds);
+// How long one turn of the loop took that painted something, for the page's figures. A moving frame is one of a slide
+// or an animation: it follows a painted frame, and no touch led to it.
+void recordFrame(double milliseconds, bool moving);
 
 // A card over the game while a level's art is on its way.
 void showLoading(bool shown);
@@ -29,5 +33,13 @@ void sayGoodbye(const char* why);
 bool fetchBeside(const std::filesystem::path& file);
 // Copies the progress store's folder into the browser's persistent storage, in one transaction.
 void persistStore();
+
+// Fetches that run beside the game, each known by a number. A download's state is 0 while it runs, 1 once its bytes
+// have all arrived, and 2 if it has failed; only then is its failure said.
+int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall);
+int downloadState(int download);
+std::vector<std::byte> downloadedBytes(int download);
+std::string downloadFailure(int download);
+void dropDownload(int download);
 
 } // namespace platform::page

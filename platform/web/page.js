@@ -23,7 +23,7 @@ const mirthwickPage = (() => {
     let nextDownload = 1;
 
     // The figures that the browser tests read.
-    const figures = { titleShownAt: null, frameTimes: [] };
+    const figures = { firstFrameAt: null, titleShownAt: null, frames: [] };
 
     // -- Before the game starts
 
@@ -261,7 +261,10 @@ const mirthwickPage = (() => {
             downloads.get(id)?.abort.abort();
             downloads.delete(id);
         },
-        recordFrame: (milliseconds) => figures.frameTimes.push(milliseconds),
+        recordFrame: (milliseconds, moving) => {
+            figures.firstFrameAt ??= performance.now();
+            figures.frames.push({ milliseconds, moving: Boolean(moving) });
+        },
         figures,
     };
 })();

@@ -25,7 +25,8 @@ zlib)
 libpng1.6)
     cmake_build -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_TOOLS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$prefix" ;;
 pixman)
-    # A page has no processor features to pick at run time, and no threads.
+    # A page has no processor features to pick at run time, and no threads: meson would find emscripten's.
+    sed -i "s/^dep_threads = dependency('threads')/dep_threads = null_dep/" meson.build
     cat >web-cross.txt <<EOF
 [binaries]
 c = 'emcc'

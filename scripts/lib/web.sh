@@ -40,6 +40,7 @@ in_root() {
         shift
     fi
     local project=$PWD
+    # shellcheck disable=SC2016 # the inner shell expands them
     as_root unshare --mount --propagation private bash -c '
         set -e
         root=$1 project=$2
@@ -103,7 +104,7 @@ install_web_headers() {
              cp -r /usr/share/cmake/nlohmann_json $web_prefix/share/cmake/"
     local version
     version=$(in_root "dpkg-query --show --showformat='\${Version}' libtomlplusplus-dev")
-    printf '%s\n' "Name: tomlplusplus" "Description: toml++, as headers alone" "Version: ${version%%-*}" \
+    printf '%s\n' "Name: tomlplusplus" "Description: toml++, as headers alone" "Version: ${version%%[-+]*}" \
         "Cflags: -I$web_prefix/include -DTOML_HEADER_ONLY=1" |
         as_root tee "$web_root$web_prefix/share/pkgconfig/tomlplusplus.pc" >/dev/null
     as_root touch "$mark"

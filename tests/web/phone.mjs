@@ -59,6 +59,7 @@ export async function openPhone(browser, address) {
     const page = await context.newPage();
     const lines = [];
     page.on("console", (message) => lines.push(message.text()));
+    page.on("pageerror", (error) => lines.push(`page error: ${error.stack}`));
     const protocol = await context.newCDPSession(page);
     await page.goto(address);
     return { context, page, lines, protocol };
@@ -66,7 +67,7 @@ export async function openPhone(browser, address) {
 
 export async function waitForScreen(page, label, { level } = {}) {
     const wanted = level === undefined ? `[data-screen="${label}"]` : `[data-screen="${label}"][data-level="${level}"]`;
-    await page.waitForSelector(`body${wanted}`, { state: "attached", timeout: 60_000 });
+    await page.waitForSelector(`body${wanted}`, { state: "attached", timeout: Number(process.env.WAIT ?? 60_000) });
 }
 
 // Touches at a point of the stage, through the DevTools protocol's touch events.
@@ -127,6 +128,7 @@ export class Desktop {
 
     close() {
         this.process.stdin.end();
+        this.process.kill();
     }
 }
 

@@ -23,6 +23,8 @@ import {
 // Mean grey difference, out of 255, that two renderings of one state stay within. The quit dialog over the title
 // differs from the title alone by several times as much.
 const samePicture = 4;
+const settle = 1000; // ms
+const desktops = [];
 const shots = mkdtempSync(path.join(tmpdir(), "mirthwick-phone-"));
 let browser;
 let address;
@@ -30,9 +32,16 @@ let server;
 
 before(async () => ({ browser, address, server } = await startBrowser()));
 after(async () => {
+    for (const desktop of desktops) desktop.close();
     await browser?.close();
     server?.close();
 });
+
+function startDesktop() {
+    const desktop = new Desktop();
+    desktops.push(desktop);
+    return desktop;
+}
 
 // Brings both games to the title, and returns the phone.
 async function atTitle(desktop) {
@@ -48,9 +57,9 @@ async function press(phone, desktop, name) {
 }
 
 async function assertLooksAlike(phone, desktop, what) {
-    // The phone paints at the browser's next frame.
-    await sleep(300);
-    await desktop.ask("wait 300");
+    // Long enough for a dialog to fade; the phone's clock runs at least as far as the desktop's.
+    await sleep(settle);
+    await desktop.ask(`wait ${settle}`);
     const seen = await screenshot(phone.page, path.join(shots, `${what}.png`));
     const meant = await desktop.shot();
     const apart = difference(seen, meant);
@@ -59,24 +68,25 @@ async function assertLooksAlike(phone, desktop, what) {
 }
 
 test("the title shows within the byte budget, and looks as on the desktop", async () => {
-    const desktop = new Desktop();
+    const desktop = startDesktop();
     const phone = await atTitle(desktop);
-    const { bytes, shownAt } = await phone.page.evaluate(() => {
+    const { bytes, shownAt, firstFrameAt } = await phone.page.evaluate(() => {
         const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
         const shownAt = mirthwickPage.figures.titleShownAt;
         const before = entries.filter((entry) => entry.responseEnd <= shownAt);
-        return { bytes: before.reduce((sum, entry) => sum + entry.encodedBodySize, 0), shownAt };
+        const { firstFrameAt } = mirthwickPage.figures;
+        return { bytes: before.reduce((sum, entry) => sum + entry.encodedBodySize, 0), shownAt, firstFrameAt };
     });
     console.log(`figure: ${(bytes / 1048576).toFixed(2)} MiB fetched before the title`);
+    console.log(`figure: ${Math.round(firstFrameAt)} ms from navigation to the first picture (the loading screen)`);
     console.log(`figure: ${Math.round(shownAt)} ms from navigation to the title`);
     assert.ok(bytes < 8 << 20, `${bytes} bytes before the title`);
     await assertLooksAlike(phone, desktop, "title");
-    desktop.close();
     await phone.context.close();
 });
 
 test("the back key opens the quit dialog, and No closes it", async () => {
-    const desktop = new Desktop();
+    const desktop = startDesktop();
     const phone = await atTitle(desktop);
     const title = await assertLooksAlike(phone, desktop, "before-back");
 
@@ -87,7 +97,6 @@ test("the back key opens the quit dialog, and No closes it", async () => {
     await assertLooksAlike(phone, desktop, "after-no");
     assert.ok(title < samePicture);
     assert.equal(await phone.page.evaluate(() => document.body.dataset.screen), "playPage");
-    desktop.close();
     await phone.context.close();
 });
 
@@ -108,7 +117,7 @@ async function replay(phone, desktop, line) {
 }
 
 test("level 15 is fetched, played to its end by touches, and its score outlives a reload", async () => {
-    const desktop = new Desktop();
+    const desktop = startDesktop();
     const phone = await atTitle(desktop);
     await press(phone, desktop, "play_btn");
     await Promise.all([waitForScreen(phone.page, "levelpage"), desktop.waitForScreen("levelpage")]);
@@ -123,13 +132,18 @@ test("level 15 is fetched, played to its end by touches, and its score outlives 
     }
     await assertLooksAlike(phone, desktop, "level15");
 
-    await phone.page.evaluate(() => (mirthwickPage.figures.frameTimes.length = 0));
+    await phone.page.evaluate(() => (mirthwickPage.figures.frames.length = 0));
     for (const line of walkthroughScript()) await replay(phone, desktop, line);
     await waitForScreen(phone.page, "escapepage");
-    const frames = await phone.page.evaluate(() => mirthwickPage.figures.frameTimes);
-    frames.sort((a, b) => a - b);
-    const p99 = frames[Math.min(frames.length - 1, Math.floor(frames.length * 0.99))];
-    console.log(`figure: ${p99.toFixed(1)} ms, the 99th percentile of ${frames.length} painted frames in level 15`);
+    const frames = await phone.page.evaluate(() => mirthwickPage.figures.frames);
+    for (const [what, kept] of [
+        ["frame of a slide or animation", frames.filter((frame) => frame.moving)],
+        ["painted frame", frames],
+    ]) {
+        const times = kept.map((frame) => frame.milliseconds).sort((a, b) => a - b);
+        const p99 = times[Math.min(times.length - 1, Math.floor(times.length * 0.99))];
+        console.log(`figure: ${what} in level 15, p99: ${p99?.toFixed(1)} ms (worst ${times.at(-1)?.toFixed(1)}, of ${times.length})`);
+    }
 
     const stored = () => phone.page.evaluate(() => Module.FS.readFile("/store/Tovrinal.toml", { encoding: "utf8" }));
     const score = (await stored()).match(/gameScore15\s*=\s*(\d+)/)?.[1];
@@ -137,12 +151,11 @@ test("level 15 is fetched, played to its end by touches, and its score outlives 
     await phone.page.reload();
     await waitForScreen(phone.page, "playPage");
     assert.match(await stored(), new RegExp(`gameScore15\\s*=\\s*${score}\\b`));
-    desktop.close();
     await phone.context.close();
 });
 
 test("a module whose digest is wrong is refused, and said so on the console", async () => {
-    const desktop = new Desktop();
+    const desktop = startDesktop();
     const phone = await atTitle(desktop);
     await phone.page.route("**/level15.wasm", async (route) => {
         const response = await route.fetch();
@@ -162,6 +175,5 @@ test("a module whose digest is wrong is refused, and said so on the console", as
     }
     assert.ok(phone.lines.some((line) => /^level 15 is refused: .*digest/.test(line)), phone.lines.join("\n"));
     assert.equal(await phone.page.evaluate(() => document.body.dataset.level), "none");
-    desktop.close();
     await phone.context.close();
 });
