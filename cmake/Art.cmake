@@ -38,6 +38,7 @@ endfunction()
 function(mirthwick_find_scenes)
     file(GLOB roots CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/shell/art/scene.svg
                                       ${PROJECT_SOURCE_DIR}/levels/level*/art/scene.svg)
+    mirthwick_drop_unfinished(roots)
     foreach(root IN LISTS roots)
         cmake_path(GET root PARENT_PATH folder)
         cmake_path(GET folder PARENT_PATH owner)

@@ -3,6 +3,8 @@
 
 #include "engine/names.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -28,7 +30,11 @@ void Level::attachPanels() {
 }
 
 void Level::selectfun(Item item) {
-    inventory_.select(item);
+    const bool markAfter = item.number <= manner_.markOutlastsGlowUpTo;
+    const PreviousMark mark = !manner_.selectionMarksPrevious ? PreviousMark::None
+                              : markAfter                     ? PreviousMark::AfterGlow
+                                                              : PreviousMark::BeforeGlow;
+    inventory_.select(item, mark);
     for (const auto& hook : onSelect_) hook(item);
     const auto panel = panels_.find(item.number);
     if (panel != panels_.end() && !panelvar1_ && panel->second.row.needs.holds()) openPanel(item, panel->second);
@@ -74,7 +80,9 @@ void Level::closePanel(Item item, const Panel& panel) {
     inventory_.showIcon(item, true);
     if (!panel.row.icon.empty()) showLatest(inventory_.iconState(item), panel.row.icon);
     panel.row.onClose.runOn(panel.clip);
-    if (panel.row.spentOnce.holds()) spend(item);
+    const bool emptied =
+        !panel.row.holds.empty() && std::ranges::all_of(panel.row.holds, [this](Item inside) { return taken(inside); });
+    if (emptied || panel.row.spentOnce.holds()) spend(item);
 }
 
 } // namespace engine

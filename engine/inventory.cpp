@@ -3,12 +3,12 @@
 #include "engine/names.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int pageSize = 5;
-constexpr int lastPage = 3;
 constexpr stage::Point parked{0.45F, -428.6F}; // off the bar's strip
 
 constexpr float on = 1;
@@ -33,7 +33,9 @@ void Inventory::PageButton::set(float alpha) const {
 void Inventory::attach(const Clip& level, const BarNames& names) {
     names_ = names;
     bar_ = level[names.bar];
-    for (int number = 1; number <= slotCount; ++number) {
+    slots_.resize(static_cast<std::size_t>(names.slots));
+    inVar_.assign(static_cast<std::size_t>(lastPage()) + 1, false);
+    for (int number = 1; number <= slotCount(); ++number) {
         const Clip clip = bar_.child("pos", number);
         slot(number) = {clip, clip.position()};
     }
@@ -68,8 +70,12 @@ void Inventory::showIcon(Item item, bool shown) const {
     icon(item).show(shown && holds(item));
 }
 
+int Inventory::lastPage() const {
+    return (slotCount() - 1) / pageSize;
+}
+
 int Inventory::slotOf(Item item) const {
-    const auto* found = std::ranges::find(slots_, item.number, &Slot::objectId);
+    const auto found = std::ranges::find(slots_, item.number, &Slot::objectId);
     return found == slots_.end() ? 0 : static_cast<int>(found - slots_.begin()) + 1;
 }
 
@@ -99,9 +105,9 @@ void Inventory::freeobject(Item item) {
 
 // One item moves down in each pass, a slot's glow with it, and the next button is looked at in each.
 void Inventory::move_inv() {
-    for (int pass = 0; pass < slotCount; ++pass) {
+    for (int pass = 0; pass < slotCount(); ++pass) {
         const int gap = getfreespace();
-        if (gap == 0 || gap == slotCount) break;
+        if (gap == 0 || gap == slotCount()) break;
         applyNextButtonRules();
         if (!filled(gap + 1)) continue;
         std::swap(slot(gap).objectId, slot(gap + 1).objectId);
@@ -113,11 +119,11 @@ void Inventory::move_inv() {
 
 void Inventory::applyNextButtonRules() {
     if (filled(firstSlotOf(1)) && !inVar_[1]) next_.set(off);
-    if (scount1_ == lastPage) return;
+    if (scount1_ == lastPage()) return;
 
     // The first page is hopeful: being full is enough to turn the button on, if only to have it turned off below.
     const int following = firstSlotOf(scount1_ + 1);
-    bool& available = inVar_[static_cast<std::size_t>(scount1_) + 1];
+    auto available = inVar_[static_cast<std::size_t>(scount1_) + 1];
     if (!available && filled(scount1_ == 0 ? pageSize : following)) {
         available = true;
         next_.set(on);
@@ -129,14 +135,14 @@ void Inventory::applyNextButtonRules() {
 }
 
 void Inventory::checkout() {
-    for (int page = 1; page <= lastPage; ++page) inVar_[static_cast<std::size_t>(page)] = filled(firstSlotOf(page));
+    for (int page = 1; page <= lastPage(); ++page) inVar_[static_cast<std::size_t>(page)] = filled(firstSlotOf(page));
 }
 
 void Inventory::movenext_inv() {
     checkout();
     ++scount1_;
     prev_.set(on);
-    const bool more = scount1_ < lastPage && filled(firstSlotOf(scount1_ + 1));
+    const bool more = scount1_ < lastPage() && filled(firstSlotOf(scount1_ + 1));
     const float dimmed = scount1_ == 1 ? off : offFaintly;
     next_.set(more ? on : dimmed);
     placeobj();
@@ -152,7 +158,7 @@ void Inventory::moveprev_inv() {
 
 // Puts every slot where the page on show wants it, and every icon on its slot.
 void Inventory::placeobj() {
-    for (int number = 1; number <= slotCount; ++number) {
+    for (int number = 1; number <= slotCount(); ++number) {
         const int place = number - scount1_ * pageSize;
         const stage::Point position = place >= 1 ? slot(place).home : parked;
         slot(number).clip.setPosition(position);
@@ -161,11 +167,14 @@ void Inventory::placeobj() {
     }
 }
 
-void Inventory::select(Item item) {
+void Inventory::select(Item item, PreviousMark mark) {
     fillnull();
-    dummy_ = num_ = item;
+    const std::optional<Item> previous = std::exchange(num_, item);
+    dummy_ = item;
+    if (mark == PreviousMark::BeforeGlow) markLastPressed(previous);
     icon(item).setGlow(glow);
     slot(slotOf(item)).clip.setGlow(glow1);
+    if (mark == PreviousMark::AfterGlow) markLastPressed(previous);
 }
 
 void Inventory::fillnull() const {
@@ -177,8 +186,10 @@ void Inventory::clearSlotGlows() const {
     for (const Slot& each : slots_) each.clip.setGlow({});
 }
 
-void Inventory::markLastPressed() const {
-    if (num_) icon(*num_).setGlow(glowvar);
+void Inventory::markLastPressed(std::optional<Item> item) const {
+    if (!item) return;
+    icon(*item).setAlpha(1);
+    icon(*item).setGlow(glowvar);
 }
 
 } // namespace engine

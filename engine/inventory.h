@@ -1,4 +1,5 @@
-// The item bar: thirty slots shown five at a time, kept packed in pick-up order, and the selected item.
+// The item bar: slots shown five at a time (thirty, unless the manner says otherwise), kept packed in pick-up order,
+// and the selected item.
 #pragma once
 
 #include "engine/manner.h"
@@ -6,13 +7,15 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
+// Where the faint mark of the item selected before goes when another is selected.
+enum class PreviousMark { None, BeforeGlow, AfterGlow };
+
 class Inventory {
 public:
-    static constexpr int slotCount = 30;
-
     // Takes over the bar and its page buttons in a new level's art, and puts every icon out of sight.
     void attach(const Clip& level, const BarNames& names);
     // From now on a press on an icon calls `pressed`.
@@ -33,14 +36,15 @@ public:
     void freeobject(Item item);
 
     std::optional<Item> selected() const { return dummy_; }
-    // Selects the item, and makes it and its slot the only ones that glow.
-    void select(Item item);
+    // Selects the item, and makes it and its slot the only ones that glow, but for the mark, if asked for, on the item
+    // pressed before. The later of glow and mark wins on an item pressed twice.
+    void select(Item item, PreviousMark mark = PreviousMark::None);
     // Leaves the glows as they are.
     void deselect() { dummy_.reset(); }
     // Clears every glow of the bar.
     void fillnull() const;
     void clearSlotGlows() const;
-    void markLastPressed() const;
+    void markLastPressed() const { markLastPressed(num_); }
 
 private:
     struct Slot {
@@ -61,23 +65,26 @@ private:
     bool filled(int number) const { return slots_[static_cast<std::size_t>(number - 1)].objectId != 0; }
     int slotOf(Item item) const;
     int getfreespace() const { return slotOf(Item{}); }
+    int slotCount() const { return static_cast<int>(slots_.size()); }
+    int lastPage() const;
     void move_inv();
     void applyNextButtonRules();
     void checkout();
     void movenext_inv();
     void moveprev_inv();
     void placeobj();
+    void markLastPressed(std::optional<Item> item) const;
 
     BarNames names_;
     Clip bar_;
-    std::array<Slot, slotCount> slots_;
+    std::vector<Slot> slots_;
     std::array<Clip, std::tuple_size_v<Flags>> icons_; // by item number
     PageButton next_;
     PageButton prev_;
-    int scount1_ = 0;             // the page on show, 0 to 3
-    std::array<bool, 4> inVar_{}; // for pages 1 to 3: it had an item when last looked at
-    std::optional<Item> dummy_;   // the selected item
-    std::optional<Item> num_;     // the item pressed last
+    int scount1_ = 0;           // the page on show, from 0
+    std::vector<bool> inVar_;   // by page, from page 1: it had an item when last looked at
+    std::optional<Item> dummy_; // the selected item
+    std::optional<Item> num_;   // the item pressed last
 };
 
 } // namespace engine

@@ -26,9 +26,25 @@ void Level::wireThing(const Clip& thing) {
 }
 
 void Level::give(Item item) {
-    if (std::exchange(th_.at(static_cast<std::size_t>(item.number)), true)) return;
+    if (markTaken(item)) inventory_.addstorage(item);
+}
+
+void Level::slipIn(Item item) {
+    if (markTaken(item)) inventory_.slipIn(item);
+}
+
+bool Level::markTaken(Item item) {
+    if (std::exchange(th_.at(static_cast<std::size_t>(item.number)), true)) return false;
     for (auto [hook, end] = onPickUp_.equal_range(item.number); hook != end; ++hook) hook->second();
-    inventory_.addstorage(item);
+    return true;
+}
+
+When Level::reached(std::string path, int frame) const {
+    return [this, path = std::move(path), frame] { return clip(path).frame() >= frame; };
+}
+
+When Level::iconShows(Item item, int frame) const {
+    return [this, item, frame] { return inventory_.iconState(item).frame() == frame; };
 }
 
 Effect Level::iconFollows(Item item) {

@@ -32,7 +32,20 @@ void Level::attach(const Clip& root) {
     attachPanels();
     clip(manner_.backButton).onPress([this] { backfun(); });
     root.onFrame([this](const Clip&) { enterView(); });
-    after(manner_.startDelay, [this] { startGame(); });
+    if (manner_.opening > Duration::zero()) {
+        root.setEnabled(false);
+        after(manner_.opening, [this] {
+            root_.setEnabled(true);
+            root_.go(firstViewFrame);
+            startGame();
+        });
+    } else {
+        after(manner_.startDelay, [this] { startGame(); });
+    }
+}
+
+bool Level::inOpening() const {
+    return manner_.opening > Duration::zero() && currentView().empty();
 }
 
 // A prop whose path is misspelt would never be wired, and nothing else would tell.

@@ -66,6 +66,10 @@ public:
     const bool& lookedAt(Item item) const { return lookedAt_.at(static_cast<std::size_t>(item.number)); }
     // A counter's part has been collected; `part` is as the counter's row gives it.
     When collected(std::string part) const;
+    // The clip at this path, as it is now, shows this frame or a later one.
+    When reached(std::string path, int frame) const;
+    // The item's icon shows this state.
+    When iconShows(Item item, int frame) const;
 
     // While the level runs.
 
@@ -74,14 +78,20 @@ public:
     const std::string& currentView() const { return root_.label(); }
     // Enters a view, afresh even if it is on show.
     void go(std::string_view label);
-    // An effect that does so.
-    Effect leadTo(std::string_view label);
+    // An effect that does so, at once or later.
+    Effect leadTo(std::string_view label, Later later = {});
+    // Sends the clip at this path to a frame: an effect, a hook or an action.
+    auto send(std::string path, int frame) const {
+        return [this, path = std::move(path), frame] { clip(path).go(frame); };
+    }
     // A delay that arrives wherever the player is by then. One that should be dropped with a clip is that clip's.
     void after(Duration delay, Action action) const { root_.after(delay, std::move(action)); }
 
     Inventory& inventory() { return inventory_; }
     // Stores an item as if its thing had been taken, unless it has been.
     void give(Item item);
+    // The same, but the bar is not packed and its page buttons do not notice until it next changes.
+    void slipIn(Item item);
     void spend(Item item) { inventory_.freeobject(item); }
     // An effect for a close-up's content: the item's icon shows the same frame, if it has that many.
     Effect iconFollows(Item item);
@@ -130,6 +140,11 @@ private:
     void wireProps(const Clip& clip, const std::string& path);
     void startGame();
 
+    // An opening, if the manner has one, is frame 1, and the views begin here.
+    static constexpr int firstViewFrame = 2;
+
+    bool inOpening() const;
+
     // navigation.cpp
     const View& viewOnShow() const;
     void enterView();
@@ -138,6 +153,8 @@ private:
 
     // items.cpp
     void wireThing(const Clip& thing);
+    // Sets the taken flag and runs the pick-up hooks, the first time only.
+    bool markTaken(Item item);
     bool wirePart(const Clip& part, const std::string& path);
     void addfun(Count& counter, const std::string& name, const Clip& part);
     void showCount(const Count& counter) const;

@@ -17,6 +17,7 @@ struct BarNames {
     std::string_view iconState = "obj#"; // the icon's child whose frame is its state; empty if that is the icon's own
     std::string_view nextBlocker = "nhit";
     std::string_view prevBlocker = "phit";
+    int slots = 30; // `pos1` to `pos<slots>`, shown five at a time
 };
 
 struct PanelManner {
@@ -32,6 +33,13 @@ struct PanelManner {
     bool leavesIconGlow = false;
 };
 
+// What a press on a target does when the item in hand has no rule there.
+enum class Miss {
+    Deselects,
+    KeepsSelection, // and the glows
+    ClearsGlows     // but keeps the selection
+};
+
 struct Manner {
     BarNames bar;
     PanelManner panels;
@@ -42,15 +50,22 @@ struct Manner {
     std::string_view stopBlocker = "stop_mc"; // empty in a level that has none
     Gesture jumpGesture = Gesture::Click;
     Duration startDelay = 0ms;
-    // Whether an item tried on the wrong target stays selected.
-    bool missKeepsSelection = false;
-    // Whether the back button leaves a faint mark on the icon that was pressed last.
+    // If given, the level opens on an unlabelled frame 1 that takes no touch for this long, then passes to frame 2,
+    // and the level starts there.
+    Duration opening = 0ms;
+    Miss miss = Miss::Deselects;
+    // Whether the back button leaves a faint mark on the icon that was pressed last, and drops the selection.
     bool backMarksIcon = false;
+    bool backDropsSelection = false;
+    // Whether selecting an item leaves the faint mark on the one selected before. Items numbered up to
+    // `markOutlastsGlowUpTo` that are selected again end with the mark rather than the glow.
+    bool selectionMarksPrevious = false;
+    int markOutlastsGlowUpTo = 0;
 };
 
 namespace manners {
 
-// Levels 6 to 9 and 11 to 15: panels slide in from the side.
+// Levels 6 to 9, 14 and 15: panels slide in from the side.
 inline constexpr Manner standard{};
 
 // Levels 1 and 10: two overview pages, and everything reacts on the press.
@@ -67,8 +82,29 @@ inline constexpr Manner pages{
     .panelBlocker = "panel_mc",
     .stopBlocker = "",
     .jumpGesture = Gesture::Press,
-    .missKeepsSelection = true,
+    .miss = Miss::KeepsSelection,
     .backMarksIcon = true,
+};
+
+// Level 10: level 1's pages, with a bar of fifteen slots, an opening, and marks that follow the selection.
+inline constexpr Manner parade{
+    .bar = {.bar = "inventory", .icon = "obj#", .iconState = "", .slots = 15},
+    .panels = {.panel = "panel#_mc",
+               .closeButton = "close#",
+               .closeGesture = Gesture::Press,
+               .slide = 0ms,
+               .out = std::nullopt,
+               .keepsSelection = true},
+    .thing = "object#",
+    .panelBlocker = "panel_mc",
+    .stopBlocker = "",
+    .jumpGesture = Gesture::Press,
+    .opening = 1000ms,
+    .miss = Miss::ClearsGlows,
+    .backMarksIcon = true,
+    .backDropsSelection = true,
+    .selectionMarksPrevious = true,
+    .markOutlastsGlowUpTo = 4,
 };
 
 // Levels 2 and 3: panels appear at once, and their item stays selected.
@@ -87,6 +123,9 @@ inline constexpr Manner instant{
     .jumpGesture = Gesture::Press,
     .startDelay = 100ms,
 };
+
+// Levels 11 to 13: the standard manner, with a close button of its own number in each panel.
+inline constexpr Manner closesNumbered{.panels = {.closeButton = "close#", .out = stage::Point{-1037, 327}}};
 
 // Levels 4 and 5: panels rise from below.
 inline constexpr Manner rising{

@@ -26,11 +26,21 @@ void Level::go(std::string_view label) {
     root_.go(label);
 }
 
-Effect Level::leadTo(std::string_view label) {
-    return [this, label] { go(label); };
+Effect Level::leadTo(std::string_view label, Later later) {
+    return [this, label = std::string(label), later](const Clip& clip) {
+        const auto lead = [this, label] { go(label); };
+        if (later.by == Duration::zero()) {
+            lead();
+        } else if (later.droppedWithFrame) {
+            clip.step(later.by, lead);
+        } else {
+            after(later.by, lead);
+        }
+    };
 }
 
 void Level::enterView() {
+    if (inOpening()) return;
     const View& entered = viewOnShow();
     showBack();
     for (const View::Exit& exit : entered.exits_) {
@@ -50,12 +60,14 @@ void Level::hitfun(const View& view, const std::string& path) {
         for (const Action& hook : onHotspot_) hook();
     }
     if (exit->way.dropsSelection) inventory_.deselect();
+    if (exit->way.marksIcon) inventory_.markLastPressed();
     go(exit->to);
 }
 
 // Back leads to the view's parent however the view was come to, so no trail of views needs keeping.
 void Level::backfun() {
     for (const Action& hook : onBack_) hook();
+    if (manner_.backDropsSelection) inventory_.deselect();
     if (manner_.backMarksIcon) inventory_.markLastPressed();
     go(viewOnShow().parent_);
 }

@@ -25,6 +25,12 @@ Prop& Prop::hiddenOnce(When condition) {
     });
 }
 
+Prop& Prop::follows(const int& number) {
+    return onAppear([&number](const Clip& clip) {
+        if (number >= 1) clip.go(number);
+    });
+}
+
 Prop& Prop::onAppear(Effect effect) {
     onAppear_.push_back(std::move(effect));
     return *this;
@@ -52,6 +58,27 @@ Prop& Prop::stopsAt(std::initializer_list<int> frames) {
 
 Prop& Prop::runs(int first, int last, Duration pace) {
     return at(first, [first, pace](const Clip& clip) { clip.play(first, pace); }).stopsAt({last});
+}
+
+Prop& Prop::loops(int first, int last, Duration pace) {
+    at(first, [first, pace](const Clip& clip) { clip.play(first, pace); });
+    // The last frame has its turn before the loop starts again; the step goes with the frame if the clip is sent on.
+    return at(last, [first, pace](const Clip& clip) {
+        clip.stop();
+        clip.step(pace, [clip, first] { clip.go(first); });
+    });
+}
+
+Prop& Prop::resumes(int from, int final, const bool& used, bool& resumed, Duration pace) {
+    return onAppear([from, final, &used, &resumed, pace](const Clip& clip) {
+               if (resumed) {
+                   clip.go(final);
+               } else if (used) {
+                   resumed = true;
+                   clip.play(from, pace);
+               }
+           })
+        .stopsAt({final});
 }
 
 Prop& Prop::blocks(Block what, int first, int last) {

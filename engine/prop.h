@@ -28,6 +28,8 @@ public:
     // On appearing, it goes straight to the last of these frames whose condition holds.
     Prop& shows(int frame, When once);
     Prop& hiddenOnce(When condition);
+    // On appearing, it shows the frame that the number gives, if that is 1 or more.
+    Prop& follows(const int& number);
     // Runs each time it appears, after the above.
     Prop& onAppear(Effect effect);
 
@@ -38,6 +40,12 @@ public:
     Prop& stopsAt(std::initializer_list<int> frames);
     // On reaching `first` it plays on to `last`, a frame at every `pace`.
     Prop& runs(int first, int last, Duration pace = stage::frameTime);
+    // On reaching `first` it plays `first` to `last` round and round, a frame at every `pace`, for as long as it
+    // shows. Frame 1 and its script are never come back to.
+    Prop& loops(int first, int last, Duration pace = stage::frameTime);
+    // An animation in two parts, of which the second waits for the next visit. Appearing with `used` set, it plays on
+    // from `from` to `final` once, setting `resumed` as it starts; from then on it appears on `final`.
+    Prop& resumes(int from, int final, const bool& used, bool& resumed, Duration pace = stage::frameTime);
     // Holds a blocker while it shows any of the frames `first` to `last`.
     Prop& blocks(Block what, int first, int last);
 

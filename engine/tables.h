@@ -17,6 +17,8 @@ struct CloseUp {
     When needs;    // until this holds, a press only selects the item
     // The icon's state, set on closing.
     std::vector<Look> icon;
+    // What is inside it: once all of these are taken, closing it leaves the item spent.
+    std::vector<Item> holds;
     // If this holds on closing, the item has given what it had and leaves the bar.
     When spentOnce = never();
     // Both are run on the panel.
@@ -39,7 +41,7 @@ enum class Spend {
 
 struct Use {
     Target target;
-    std::string_view view; // empty for any
+    std::string view; // empty for any
     When needs;
     // The used flag. Once it is set the rule is done, and a target with no rule left stops listening.
     Sets sets;

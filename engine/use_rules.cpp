@@ -38,7 +38,11 @@ void Level::hitobject(const Clip& target, const std::string& path) {
                (row.view.empty() || row.view == currentView()) && row.needs.holds();
     });
     if (rule == rules_.end()) {
-        if (!manner_.missKeepsSelection) stobjfixed();
+        switch (manner_.miss) {
+        case Miss::Deselects: stobjfixed(); break;
+        case Miss::ClearsGlows: inventory_.fillnull(); break;
+        case Miss::KeepsSelection: break;
+        }
         return;
     }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 View& View::hotspot(int number, std::string_view to, Way way) {
-    exits_.push_back({numbered("hit#", number), to, std::move(way), true});
+    exits_.push_back({numbered("hit#", number), std::string(to), std::move(way), true});
     return *this;
 }
 
@@ -15,7 +15,7 @@ View& View::hotspots(int first, std::initializer_list<std::string_view> to, cons
 }
 
 View& View::jump(std::string path, std::string_view to, Way way) {
-    exits_.push_back({std::move(path), to, std::move(way)});
+    exits_.push_back({std::move(path), std::string(to), std::move(way)});
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,15 +19,17 @@ struct Way {
     When until = never();
     // Taking it drops the selection, and leaves the glows as they are.
     bool dropsSelection = false;
+    // Taking it leaves the faint mark on the icon that was pressed last.
+    bool marksIcon = false;
 };
 
 class View {
 public:
     struct Place {
-        std::string_view parent; // where back leads; a wall has none, and no back button
+        std::string parent; // where back leads; a wall has none, and no back button
     };
 
-    View(std::string_view label, Place place) : label_(label), parent_(place.parent) {}
+    View(std::string_view label, Place place) : label_(label), parent_(std::move(place.parent)) {}
 
     // The navigation hotspot `hit<number>`, which reacts on the press.
     View& hotspot(int number, std::string_view to, Way way = {});
@@ -42,13 +45,13 @@ private:
 
     struct Exit {
         std::string path;
-        std::string_view to;
+        std::string to;
         Way way;
         bool isHotspot = false;
     };
 
-    std::string_view label_;
-    std::string_view parent_;
+    std::string label_;
+    std::string parent_;
     std::vector<Exit> exits_;
     std::vector<Effect> onEnter_;
 };

@@ -23,6 +23,8 @@ struct Item {
 
 // A numbered family of flags, counted from 1.
 using Flags = std::array<bool, 41>;
+// A numbered family of whole numbers, counted from 1, for state that has more than two values.
+using Numbers = std::array<int, 41>;
 
 // A question about the level's state, asked anew each time: a flag, a function, or by default always true.
 class When {
@@ -45,6 +47,15 @@ inline When never() {
 
 inline When no(When condition) {
     return [condition = std::move(condition)] { return !condition.holds(); };
+}
+
+// Whole-number state as a condition, read each time it is asked.
+inline When is(const int& number, int value) {
+    return [&number, value] { return number == value; };
+}
+
+inline When atLeast(const int& number, int value) {
+    return [&number, value] { return number >= value; };
 }
 
 template <typename... Conditions>
@@ -89,6 +100,12 @@ private:
     stage::Script script_;
 };
 
+// Effects run one after another on the same clip.
+template <typename... Effects>
+Effect inTurn(Effects... effects) {
+    return [... each = Effect(std::move(effects))](const Clip& clip) { (each.runOn(clip), ...); };
+}
+
 inline Effect goTo(int frame) {
     return [frame](const Clip& clip) { clip.go(frame); };
 }
@@ -100,6 +117,13 @@ inline Effect nextFrame() {
 inline Effect playOn() {
     return [](const Clip& clip) { clip.play(clip.frame() + 1); };
 }
+
+// When a delayed step arrives: after `by`, wherever the player is then, or, if it is to be dropped, only if the clip
+// that it is run on still shows the frame that set it off.
+struct Later {
+    Duration by{};
+    bool droppedWithFrame = false;
+};
 
 // A frame that a clip shows once a condition holds. In a list of them, the last that holds wins.
 struct Look {

@@ -18,14 +18,15 @@ void turn(const DialLock& lock, const Clip& puzzle, const Clip& dial) {
 }
 
 bool opens(const DialLock& lock, const Pieces& dials) {
-    return dials.frames() == (lock.foundOrder ? lock.foundOrder->code() : lock.solution) && lock.needs.holds();
+    return dials.frames() == lock.solution.now() && lock.needs.holds();
 }
 
 } // namespace
 
 Effect dialLock(Level& level, DialLock lock) {
     return [&level, lock = std::make_shared<const DialLock>(std::move(lock))](const Clip& puzzle) {
-        const Pieces dials(puzzle, lock->stem, lock->solution.size());
+        const std::size_t count = lock->dials > 0 ? static_cast<std::size_t>(lock->dials) : lock->solution.now().size();
+        const Pieces dials(puzzle, lock->stem, count);
         showMarks(*lock, dials);
 
         const auto click_fun = [&level, lock, puzzle, dials](const Clip& dial) {

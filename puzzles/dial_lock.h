@@ -1,7 +1,6 @@
 // A row of dials. A press turns one on by a frame; the lock opens at the press that leaves all on the solution.
 #pragma once
 
-#include "puzzles/found_order.h"
 #include "puzzles/puzzle.h"
 
 #include <map>
@@ -11,10 +10,10 @@ namespace puzzles {
 
 struct DialLock {
     std::string_view stem = "s";
-    // A frame for each dial.
-    std::vector<int> solution;
-    // If given, the dials must show this code instead, and `solution` only says how many they are.
-    const FoundOrder* foundOrder = nullptr;
+    // A frame for each dial, looked at after each press: a code that is drawn or found in play can be asked for.
+    Frames solution;
+    // How many dials there are, if not as many as the solution has when the lock appears.
+    int dials = 0;
     // Looked at after each press; coming true between presses opens nothing.
     When needs;
     // Until this holds the dials do not even turn.

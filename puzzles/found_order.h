@@ -1,6 +1,8 @@
 // A code that the player writes by finding its clues: their values, in the order found.
 #pragma once
 
+#include "puzzles/puzzle.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -20,6 +22,10 @@ public:
     }
 
     const std::vector<int>& code() const { return code_; }
+    // The code as a lock's solution, read at each try: `.solution = found.asSolution(), .dials = 3`.
+    Frames asSolution() const {
+        return [this] { return code_; };
+    }
 
 private:
     std::vector<int> code_;

@@ -5,7 +5,11 @@
 #include "engine/level.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace puzzles {
@@ -24,14 +28,31 @@ struct Success {
     Duration delay = 300ms;
     engine::Sets opens;
     std::vector<Item> spends;
-    std::string_view leadsTo; // a view
-    Effect then;              // run on the puzzle's clip, which may be gone by then
+    std::string leadsTo; // a view
+    Effect then;         // run on the puzzle's clip, which may be gone by then
     bool ad = true;
     // As a rule the effect arrives even if the player has left the puzzle meanwhile.
     bool droppedOnLeaving = false;
 };
 
 void succeed(Level& level, const Clip& puzzle, const Success& success);
+
+// A row of frames: fixed as declared, or asked for each time, so that it may follow the level's state.
+class Frames {
+public:
+    Frames() = default;
+    Frames(std::initializer_list<int> fixed) : fixed_(fixed) {}
+    Frames(std::vector<int> fixed) : fixed_(std::move(fixed)) {}
+    template <typename Ask>
+    requires std::is_invocable_r_v<std::vector<int>, Ask> Frames(Ask ask) : ask_(std::move(ask)) {}
+
+    std::vector<int> now() const { return ask_ ? ask_() : fixed_; }
+    bool empty() const { return !ask_ && fixed_.empty(); }
+
+private:
+    std::vector<int> fixed_;
+    std::function<std::vector<int>()> ask_;
+};
 
 // A numbered family of a puzzle's children, `s1` to `s4` say, whose frames are their state.
 class Pieces {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 namespace puzzles {
-namespace {
 
 struct Filling {
     SlotFill fill;
     std::vector<int> frames; // for each slot, the frame that it was given, or 0
+    std::optional<Item> last;
 
     bool complete() const { return std::ranges::count(frames, 0) == 0; }
 
@@ -16,6 +16,16 @@ struct Filling {
             fill.slots, [item](const Slot& slot) { return !slot.filled.isSet() && slot.takes == std::vector{item}; });
     }
 };
+
+int FilledSlots::frame(int number) const {
+    return filling_ ? filling_->frames.at(static_cast<std::size_t>(number - 1)) : 0;
+}
+
+std::optional<Item> FilledSlots::last() const {
+    return filling_ ? filling_->last : std::nullopt;
+}
+
+namespace {
 
 void declare(Level& level, const std::shared_ptr<Filling>& filling, std::size_t index, Item item, int frame) {
     const SlotFill& fill = filling->fill;
@@ -35,15 +45,17 @@ void declare(Level& level, const std::shared_ptr<Filling>& filling, std::size_t 
         filling->frames[index] = frame;
         if (spendsWhole && !filling->stillNeeds(item)) level.spend(item);
         for (const std::string& path : slot.shownBy) level.clip(path).go(frame);
-        if (filling->complete()) succeed(level, holder, filling->fill.success);
+        if (!filling->complete()) return;
+        filling->last = item;
+        succeed(level, holder, filling->fill.success);
     });
 }
 
 } // namespace
 
-void slotFill(Level& level, SlotFill fill) {
+FilledSlots slotFill(Level& level, SlotFill fill) {
     const std::size_t count = fill.slots.size();
-    const auto filling = std::make_shared<Filling>(Filling{std::move(fill), std::vector<int>(count)});
+    const auto filling = std::make_shared<Filling>(Filling{std::move(fill), std::vector<int>(count), {}});
     for (std::size_t index = 0; index < count; ++index) {
         const Slot& slot = filling->fill.slots[index];
         int frame = slot.frame;
@@ -55,6 +67,7 @@ void slotFill(Level& level, SlotFill fill) {
             });
         }
     }
+    return FilledSlots(filling);
 }
 
 } // namespace puzzles

@@ -4,6 +4,8 @@
 
 #include "puzzles/puzzle.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace puzzles {
@@ -21,7 +23,7 @@ struct Slot {
 
 struct SlotFill {
     std::vector<Slot> slots;
-    std::string_view view; // empty for any
+    std::string view; // empty for any
     When needs;
     bool inOrder = false;
     // With `Spend::Item`, an item that several slots need stays until the last of them.
@@ -31,7 +33,24 @@ struct SlotFill {
     Success success;
 };
 
+struct Filling;
+
+// What a slot fill has taken so far, for the level and its other puzzles to read.
+class FilledSlots {
+public:
+    FilledSlots() = default;
+    explicit FilledSlots(std::shared_ptr<const Filling> filling) : filling_(std::move(filling)) {}
+
+    // The frame that slot `number`, counted from 1, has shown since it was filled; 0 while it is empty.
+    int frame(int number) const;
+    // The item that filled the last empty slot, once there is none.
+    std::optional<Item> last() const;
+
+private:
+    std::shared_ptr<const Filling> filling_;
+};
+
 // Every slot needs its `filled` flag.
-void slotFill(Level& level, SlotFill fill);
+FilledSlots slotFill(Level& level, SlotFill fill);
 
 } // namespace puzzles

@@ -11,22 +11,22 @@ struct Board {
     TileSwap rules;
     Clip puzzle;
     Pieces tiles;
-    Clip held; // the first of a pair
+    std::vector<int> shown;          // each tile's frame, which outlives the tiles' clips
+    std::optional<std::size_t> held; // the first of a pair
     bool solved = false;
 
-    void press(const Clip& tile) {
-        if (const Clip first = std::exchange(held, {})) {
-            const int frame = first.frame();
-            first.go(tile.frame());
-            tile.go(frame);
+    void press(std::size_t tile) {
+        if (const auto first = std::exchange(held, std::nullopt)) {
+            std::swap(shown[*first], shown[tile]);
+            tiles.show(shown);
         } else {
             held = tile;
         }
     }
 
     void test() {
-        const auto fits = [](int wanted, int shown) { return wanted == TileSwap::anyFrame || wanted == shown; };
-        if (solved || !std::ranges::equal(rules.solution, tiles.frames(), fits)) return;
+        const auto fits = [](int wanted, int frame) { return wanted == TileSwap::anyFrame || wanted == frame; };
+        if (solved || !std::ranges::equal(rules.solution, shown, fits)) return;
         solved = true;
         tiles.stopListening();
         succeed(level, puzzle, rules.success);
@@ -37,15 +37,22 @@ struct Board {
 
 Effect tileSwap(Level& level, TileSwap swap) {
     return [&level, swap = std::move(swap)](const Clip& puzzle) {
+        const auto count = swap.solution.size();
+        const int dealTo = swap.dealFrom + static_cast<int>(count) - 1;
+        std::vector<int> dealt = swap.start.empty() ? level.generateRandom(swap.dealFrom, dealTo) : swap.start.now();
         const auto board =
-            std::make_shared<Board>(Board{level, swap, puzzle, Pieces(puzzle, swap.stem, swap.solution.size())});
-        const int dealTo = swap.dealFrom + static_cast<int>(swap.solution.size()) - 1;
-        board->tiles.show(swap.start.empty() ? level.generateRandom(swap.dealFrom, dealTo) : swap.start);
+            std::make_shared<Board>(Board{level, swap, puzzle, Pieces(puzzle, swap.stem, count), std::move(dealt)});
+        board->tiles.show(board->shown);
 
         const auto pressed = [board](const Clip& tile) {
-            board->press(tile);
-            if (board->rules.needs.holds())
-                afterOrNow(board->puzzle, board->rules.testDelay, [board] { board->test(); });
+            if (!board->rules.movesWhile.holds()) return;
+            board->press(static_cast<std::size_t>(tile.number() - 1));
+            if (!board->rules.needs.holds()) return;
+            if (board->rules.testDelay > Duration::zero()) {
+                board->level.after(board->rules.testDelay, [board] { board->test(); });
+            } else {
+                board->test();
+            }
         };
         afterOrNow(puzzle, swap.startDelay, [board, pressed] { board->tiles.onPress(pressed); });
     };

@@ -130,6 +130,151 @@ TEST_F(Engine, APropThatTheArtLacksIsRefusedAtTheStart) {
     EXPECT_THROW(start({Sketch("lid", 2, {button("nob")})}), std::logic_error);
 }
 
+TEST_F(Engine, ALoopGoesRoundItsFramesForAsLongAsItShowsAndNeverBackToTheFirst) {
+    int firstFrames = 0;
+    level->prop("wheel").at(1, [&] { ++firstFrames; }).loops(3, 5, 100ms);
+    start({Sketch("wheel", 6)});
+    clip("wheel").go(3);
+    std::vector<int> seen;
+    for (int tick = 0; tick < 7; ++tick) {
+        seen.push_back(clip("wheel").frame());
+        stage.advance(100ms);
+    }
+    EXPECT_THAT(seen, ElementsAre(3, 4, 5, 3, 4, 5, 3));
+    EXPECT_EQ(firstFrames, 1);
+}
+
+TEST_F(Engine, AResumedAnimationPlaysItsSecondPartOnceOnTheNextVisit) {
+    bool used = false;
+    bool resumed = false;
+    level->prop("tent").resumes(4, 6, used, resumed);
+    start({Sketch("tent", 6)});
+    used = true;
+    EXPECT_EQ(clip("tent").frame(), 1);
+    level->go("bg1");
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(clip("tent").frame(), 4);
+    stage.advance(1s);
+    EXPECT_EQ(clip("tent").frame(), 6);
+    EXPECT_FALSE(clip("tent").playing());
+    level->go("bg1");
+    EXPECT_EQ(clip("tent").frame(), 6);
+}
+
+TEST_F(Engine, WholeNumbersStandWhereConditionsDo) {
+    Numbers count{};
+    level->prop("cell").follows(count[1]);
+    level->prop("lamp").shows(2, atLeast(count[1], 2)).press("", {.needs = is(count[1], 3)}, goTo(3));
+    start({Sketch("cell", 4), button("lamp", 3)});
+    EXPECT_EQ(clip("cell").frame(), 1);
+    count[1] = 2;
+    level->go("bg1");
+    EXPECT_EQ(clip("cell").frame(), 2);
+    press("lamp");
+    EXPECT_EQ(clip("lamp").frame(), 2);
+    count[1] = 3;
+    press("lamp");
+    EXPECT_EQ(clip("lamp").frame(), 3);
+}
+
+TEST_F(Engine, ViewNamesMadeInPlayAreKeptAndDelayedLeadsArriveOrAreDropped) {
+    const std::string made = "zoom" + std::to_string(2);
+    level->view(made, {.parent = std::string("b") + "g1"});
+    level->prop("door").press("", level->leadTo(made, {.by = 300ms}));
+    level->prop("hatch").press("", level->leadTo("zoom2", {.by = 300ms, .droppedWithFrame = true}));
+    level->prop("lamp").press("", level->send("door", 2));
+    start({button("door", 2), button("hatch", 2), button("lamp")});
+    press("lamp");
+    EXPECT_EQ(clip("door").frame(), 2);
+    press("hatch");
+    level->go("bg1");
+    stage.advance(1s);
+    EXPECT_EQ(level->currentView(), "bg1");
+    press("door");
+    level->go("bg1");
+    stage.advance(1s);
+    EXPECT_EQ(level->currentView(), "zoom2");
+    press("back_btn");
+    EXPECT_EQ(level->currentView(), "bg1");
+}
+
+TEST_F(Engine, AnItemSlippedInTakesTheFirstGapAndCountsAsTaken) {
+    start();
+    give(1, 3);
+    level->spend({2});
+    level->inventory().freeobject({1}); // packs
+    level->slipIn({9});
+    level->slipIn({9});
+    EXPECT_THAT(bar(), ElementsAre(3, 9));
+    EXPECT_TRUE(level->taken({9}));
+}
+
+TEST_F(Engine, AContainerIsSpentOnceAllThatItHeldIsTaken) {
+    level->closeUp({1}, {.holds = {{5}, {6}}});
+    start();
+    give(1, 1);
+    const auto lookInside = [this] {
+        press(icon(1));
+        stage.advance(1s);
+        press("panel1.close1");
+    };
+    level->give({5});
+    lookInside();
+    EXPECT_THAT(bar(), ElementsAre(1, 5));
+    level->give({6});
+    lookInside();
+    EXPECT_THAT(bar(), ElementsAre(5, 6));
+}
+
+struct Parade : Engine {
+    Parade() : Engine(manners::parade) {}
+};
+
+TEST_F(Parade, TheOpeningTakesNoTouchAndTheLevelStartsOnItsFirstView) {
+    put();
+    give(1, 6);
+    stage.advance(999ms);
+    EXPECT_EQ(level->currentView(), "");
+    EXPECT_FALSE(canPress("next_inv"));
+    EXPECT_THAT(shell.notes, ElementsAre());
+    stage.advance(1ms);
+    EXPECT_EQ(level->currentView(), "bg1");
+    EXPECT_TRUE(canPress("next_inv"));
+    EXPECT_THAT(shell.notes, ElementsAre("timer"));
+}
+
+TEST_F(Parade, FifteenSlotsMakeThreePages) {
+    start();
+    give(1, 15);
+    press("next_inv", 2);
+    EXPECT_TRUE(canPress(icon(15)));
+    EXPECT_FALSE(canPress("next_inv"));
+}
+
+TEST_F(Parade, SelectingMarksTheItemBeforeAndAMissKeepsTheItemInHand) {
+    level->use({9}, {.target = "socket"});
+    start({button("socket")});
+    give(1, 5);
+    const auto glowOf = [this](int item) { return clip(icon(item)).glow(); };
+    press(icon(2));
+    press(icon(5));
+    EXPECT_EQ(glowOf(2)->colour, 0xFFFFCCU);
+    press(icon(5));
+    EXPECT_NE(glowOf(5)->colour, 0xFFFFCCU); // items from 5 on end with the glow
+    press(icon(2));
+    press(icon(2));
+    EXPECT_EQ(glowOf(2)->colour, 0xFFFFCCU); // items up to 4 end with the mark
+
+    press(icon(3));
+    press("socket");
+    EXPECT_FALSE(glowOf(3));
+    EXPECT_EQ(level->inventory().selected(), Item{3});
+    press("hit1");
+    press("back_btn");
+    EXPECT_FALSE(level->inventory().selected());
+    EXPECT_EQ(glowOf(3)->colour, 0xFFFFCCU);
+}
+
 struct MannerCase {
     const char* name;
     Manner manner;
@@ -161,7 +306,9 @@ INSTANTIATE_TEST_SUITE_P(Engine, EachManner,
                          testing::Values(MannerCase{"standard", manners::standard, false, false},
                                          MannerCase{"pages", manners::pages, true, true},
                                          MannerCase{"instant", manners::instant, true, false},
-                                         MannerCase{"rising", manners::rising, false, false}),
+                                         MannerCase{"rising", manners::rising, false, false},
+                                         MannerCase{"parade", manners::parade, true, true},
+                                         MannerCase{"closesNumbered", manners::closesNumbered, false, false}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

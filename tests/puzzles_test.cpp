@@ -1,5 +1,6 @@
 #include "puzzles/clock_hands.h"
 #include "puzzles/dial_lock.h"
+#include "puzzles/found_order.h"
 #include "puzzles/press_sequence.h"
 #include "puzzles/slot_fill.h"
 #include "puzzles/tile_swap.h"
@@ -56,7 +57,7 @@ TEST_F(Puzzle, ADialMayWrapToItsSecondFrameAndCarryALampAndAMark) {
 
 TEST_F(Puzzle, AFoundOrderCodeNeedsAllItsCluesAndFollowsTheirOrder) {
     FoundOrder clues;
-    begin(dialLock(*level, {.solution = {0, 0}, .foundOrder = &clues, .success = {.opens = solved}}),
+    begin(dialLock(*level, {.solution = clues.asSolution(), .dials = 2, .success = {.opens = solved}}),
           family("s", 2, 2));
     clues.find(2);
     clues.find(2);
@@ -169,6 +170,56 @@ TEST_F(Puzzle, AClockOpensWhenBothHandsLieOnTheirMarksAtOnce) {
     EXPECT_FALSE(solved);
     drag("clock.big", {100, 400}); // its mark is hidden by now
     EXPECT_TRUE(solved);
+}
+
+TEST_F(Puzzle, ADialLockReadsACodeDrawnAfterItWasDeclared) {
+    std::vector<int> drawn;
+    begin(dialLock(*level, {.solution = [&drawn] { return drawn; }, .dials = 2, .success = {.opens = solved}}),
+          family("s", 2, 3));
+    drawn = {2, 3};
+    press("puz.s1");
+    press("puz.s2", 2);
+    EXPECT_TRUE(solvedInASecond());
+}
+
+TEST_F(Puzzle, ATileSwapIsDealtAtEachEntryAndRestsWhileItsTilesMayNotMove) {
+    bool locked = true;
+    std::vector<int> deal{2, 1};
+    begin(tileSwap(*level, {.start = [&deal] { return deal; },
+                            .solution = {1, 2},
+                            .movesWhile = engine::no(locked),
+                            .success = {.opens = solved}}),
+          family("s", 2, 2));
+    press("puz.s1");
+    press("puz.s2");
+    EXPECT_FALSE(solvedInASecond());
+    EXPECT_EQ(clip("puz.s1").frame(), 2);
+
+    deal = {1, 2};
+    level->go("bg1");
+    EXPECT_EQ(clip("puz.s1").frame(), 1);
+    locked = false;
+    press("puz.s1"); // a board dealt solved opens at the first press
+    EXPECT_TRUE(solvedInASecond());
+}
+
+TEST_F(Puzzle, AFilledSlotsFramesAndTheItemThatFilledTheLastCanBeRead) {
+    engine::Flags filled{};
+    const FilledSlots holder = slotFill(*level, {.slots = {{.target = 1, .takes = {{3}, {4}}, .filled = filled[1]},
+                                                           {.target = 2, .takes = {{3}, {4}}, .filled = filled[2]}},
+                                                 .success = {.opens = solved}});
+    start(family("hitstobj", 2, 1));
+    give(3, 4);
+    press(icon(4));
+    press("hitstobj1");
+    EXPECT_EQ(holder.frame(1), 3);
+    EXPECT_EQ(holder.frame(2), 0);
+    EXPECT_FALSE(holder.last());
+    press(icon(3));
+    press("hitstobj2");
+    EXPECT_EQ(holder.frame(2), 2);
+    EXPECT_EQ(holder.last(), Item{3});
+    EXPECT_TRUE(solvedInASecond());
 }
 
 } // namespace

@@ -8,22 +8,19 @@ namespace levels {
 using namespace engine;
 
 void level1::declareItems() {
-    closeUp(sleeve, {.panel = 1, .icon = {{2, h1h}}, .spentOnce = taken(record)});
+    closeUp(sleeve, {.panel = 1, .icon = {{2, h1h}}, .holds = {record}});
     prop("panel1_mc.disk").press("", {.sets = h1h}, goTo(2));
     use(record, {.target = "gramph.gramph", .sets = recordOn}, goTo(2));
 
     closeUp(music, {.panel = 2, .icon = {{2, h4h}}});
     prop("panel2_mc.clue1").press("", {.sets = h4h}, goTo(2));
 
-    use(bulb, {.target = "stand2", .sets = footlightLit}, [this] {
-        clip("stand2").go(2);
-        after(300ms, [this] { go("pg2"); });
-    });
+    use(bulb, {.target = "stand2", .sets = footlightLit}, inTurn(goTo(2), leadTo("pg2", {.by = 300ms})));
 
     const auto showProgress = [this](const Clip& panel) {
         puzzles::copyBalloons(panel["balloons"], inventory().icon(balloons)["obj11"]);
     };
-    closeUp(balloons, {.panel = 3, .spentOnce = taken(postcard), .onClose = showProgress});
+    closeUp(balloons, {.panel = 3, .holds = {postcard}, .onClose = showProgress});
     const std::vector<std::string> bunch{"ora", "blu", "gre", "yel"};
     prop("panel3_mc.balloons").onAppear(puzzles::balloonChain(bunch));
     // The pump's handle stays down for as long as the balloon that it has blown up.

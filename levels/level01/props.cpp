@@ -44,10 +44,7 @@ void level1::declareProps() {
     // The door, from afar and close to.
     prop("hit7").in({"pg2"}).shows(2, doorUnlocked).shows(4, doorOpen);
     prop("drdr").shows(2, doorUnlocked).shows(3, doorOpen);
-    prop("drdr").in({"s22"}).press("dr2", {.on = 2, .sets = doorOpen}, [this](const Clip& door) {
-        door.go(3);
-        after(300ms, [this] { go("pg2"); });
-    });
+    prop("drdr").in({"s22"}).press("dr2", {.on = 2, .sets = doorOpen}, inTurn(goTo(3), leadTo("pg2", {.by = 300ms})));
 }
 
 } // namespace levels

@@ -11,15 +11,14 @@ using namespace puzzles;
 using engine::all;
 
 void level1::declareDials() {
-    const auto playTune = [this] {
-        clip("accor").go(3);
-        after(300ms, [this] { go("s3"); });
-    };
-    const DialLock tune{
-        .stem = "p",
-        .solution = {1, 2, 3},
-        .needs = h4h,
-        .success = {.delay = 500ms, .opens = tuneSet, .spends = {music}, .then = playTune, .ad = false}};
+    const DialLock tune{.stem = "p",
+                        .solution = {1, 2, 3},
+                        .needs = h4h,
+                        .success = {.delay = 500ms,
+                                    .opens = tuneSet,
+                                    .spends = {music},
+                                    .then = inTurn(send("accor", 3), leadTo("s3", {.by = 300ms})),
+                                    .ad = false}};
     prop("accor.puzzle").onAppear(dialLock(*this, tune));
 
     const DialLock ballDials{.solution = {1, 2, 3, 4},

@@ -19,13 +19,12 @@ void level1::declareSlots() {
                      .success = {.opens = grabberMended, .leadsTo = "pg1", .ad = false}});
     prop("berowtrq").shows(2, grabberMended);
 
-    const auto openHatch = [this] { clip("holeboard").go(2); };
     slotFill(*this, {.slots = {{"h1", {heartBall}, ph[20], {"holeboard.h1"}},
                                {"h2", {diamondBall}, ph[21], {"holeboard.h2"}},
                                {"h3", {starBall}, ph[22], {"holeboard.h3"}},
                                {"h4", {moonBall}, ph[23], {"holeboard.h4"}}},
                      .needs = lidOpen,
-                     .success = {.opens = holesFilled, .then = openHatch, .ad = false}});
+                     .success = {.opens = holesFilled, .then = send("holeboard", 2), .ad = false}});
     prop("holeboard").shows(2, holesFilled);
 }
 

@@ -25,35 +25,31 @@ constexpr std::array treats{Treat{level2::token, 2, 1, "panel7_mc.token.badge"},
 
 } // namespace
 
-When level2::reached(std::string path, int frame) const {
-    return [this, path = std::move(path), frame] { return clip(path).frame() >= frame; };
-}
-
 void level2::declareContainers() {
-    closeUp(doll, {.panel = 1, .icon = {{2, reached("panel1_mc.doll", 2)}}, .spentOnce = taken(key)});
+    closeUp(doll, {.panel = 1, .icon = {{2, reached("panel1_mc.doll", 2)}}, .holds = {key}});
     prop("panel1_mc.doll").press("ehit", goTo(2));
 
-    closeUp(parcel, {.panel = 3, .icon = {{2, ribbonCut}, {5, reached("panel3_mc.td", 4)}}, .spentOnce = taken(boot)});
+    closeUp(parcel, {.panel = 3, .icon = {{2, ribbonCut}, {5, reached("panel3_mc.td", 4)}}, .holds = {boot}});
     use(scissors, {.target = 5, .sets = ribbonCut}, goTo(2));
     prop("panel3_mc.td").runs(2, 4, 80ms);
 
     const puzzles::TiltStep tipping{.clip = "panel4_mc.obj10", .first = 2, .last = 5, .eitherWay = true};
     closeUp(boot, {.panel = 4,
                    .icon = {{6, reached("panel4_mc.obj10", 6)}},
-                   .spentOnce = taken(cork),
+                   .holds = {cork},
                    .onTilt = tiltStep(*this, tipping)});
     prop("panel4_mc.obj10").press("shoehit", goTo(2)).press("shoehit2", goTo(6));
 
-    closeUp(book, {.panel = 8, .icon = {{3, reached("panel8_mc.book", 3)}}, .spentOnce = taken(purse)});
+    closeUp(book, {.panel = 8, .icon = {{3, reached("panel8_mc.book", 3)}}, .holds = {purse}});
     prop("panel8_mc.book").press("bookhit", goTo(2)).runs(2, 3, 100ms);
 
-    closeUp(purse, {.panel = 9, .icon = {{2, reached("panel9_mc.purse", 2)}}, .spentOnce = taken(banknote)});
+    closeUp(purse, {.panel = 9, .icon = {{2, reached("panel9_mc.purse", 2)}}, .holds = {banknote}});
     prop("panel9_mc.purse").press("prhit", goTo(2));
 
-    closeUp(matchbox, {.panel = 11, .icon = {{2, reached("panel11_mc.matchbox", 2)}}, .spentOnce = taken(match)});
+    closeUp(matchbox, {.panel = 11, .icon = {{2, reached("panel11_mc.matchbox", 2)}}, .holds = {match}});
     prop("panel11_mc.matchbox").press("gun2hit", goTo(2));
 
-    closeUp(stable, {.panel = 12, .spentOnce = taken(horse)});
+    closeUp(stable, {.panel = 12, .holds = {horse}});
 }
 
 void level2::declareClues() {

@@ -36,7 +36,6 @@ private:
     void declareChime();
 
     // A close-up's content, which keeps its frame for the whole level, has come this far.
-    engine::When reached(std::string path, int frame) const;
     void showRanks();
     void swingMallet();
     void putMalletBack();

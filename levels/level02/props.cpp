@@ -112,7 +112,7 @@ void level2::declareWayOut() {
     use(rocket, {.target = 14, .sets = rocketLoaded}, goTo(3));
     use(match, {.target = 15, .sets = rocketFired, .ad = true}, goTo(4));
     prop("escape1").shows(3, rocketLoaded).shows(10, rocketFired).runs(4, 10, 100ms);
-    prop("escape1").in({"bg1", "s19"}).at(10, [this](const Clip& ramp) { ramp.step(100ms, [this] { go("s20"); }); });
+    prop("escape1").in({"bg1", "s19"}).at(10, leadTo("s20", {.by = 100ms, .droppedWithFrame = true}));
 
     prop("door").shows(2, rocketFired).press("byehit", goTo(3)).at(3, [this] { finish({}); });
 }

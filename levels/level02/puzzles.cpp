@@ -20,13 +20,12 @@ void showFaces(const Clip& row, const std::vector<int>& faces) {
 
 void level2::declareDials() {
     constexpr Duration startDelay = 1s;
-    const auto swingOpen = [this](const char* path) { return [this, path] { clip(path).go(2); }; };
 
     // A glass slides off each lock's dials for as long as they cannot be turned.
     prop("visor").runs(1, 11, startDelay / 10);
 
     const std::vector<int> procession{2, 1, 3};
-    const Success cupboard{.delay = 0ms, .opens = cupboardOpen, .spends = {ticket}, .then = swingOpen("green")};
+    const Success cupboard{.delay = 0ms, .opens = cupboardOpen, .spends = {ticket}, .then = send("green", 2)};
     prop("diff1").onAppear(
         dialLock(*this, {.solution = procession, .needs = ph2, .startDelay = startDelay, .success = cupboard}));
     prop("green").shows(2, cupboardOpen);
@@ -40,13 +39,13 @@ void level2::declareDials() {
     prop("teddytable.roundpuzz").shows(2, safeOpen);
 
     const DialLock mouseLock{.stem = "q",
-                             .solution = std::vector<int>(3),
-                             .foundOrder = &pusharr,
+                             .solution = pusharr.asSolution(),
+                             .dials = 3,
                              .startDelay = startDelay,
                              .success = {.delay = 100ms,
                                          .opens = mouseHouseOpen,
                                          .spends = {popgun, token, banknote},
-                                         .then = swingOpen("mouse1.mouse2")}};
+                                         .then = send("mouse1.mouse2", 2)}};
     prop("diff3").onAppear(dialLock(*this, mouseLock));
     prop("mouse1.mouse2").shows(2, mouseHouseOpen);
     prop("mouse1.treats").onAppear([this](const Clip& row) {

@@ -19,10 +19,10 @@ void level3::declareCloseUps() {
     for (const Container& each :
          {Container{compact, 1, "ehit", compactOpen, hatpin}, Container{basket, 4, "ehit2", basketOpen, scissors},
           Container{pack, 6, "card_hit", packOpen, joker}, Container{hatbox, 10, "hat_hit", hatboxOpen, hat}}) {
-        closeUp(each.item, {.panel = each.panel, .icon = {{2, each.opened}}, .spentOnce = taken(each.holds)});
+        closeUp(each.item, {.panel = each.panel, .icon = {{2, each.opened}}, .holds = {each.holds}});
         prop(numbered("panel#.content", each.panel)).press(each.lid, {.sets = each.opened}, goTo(2));
     }
-    closeUp(ragDoll, {.panel = 11, .spentOnce = taken(nose)});
+    closeUp(ragDoll, {.panel = 11, .holds = {nose}});
 
     const auto learnTrick = [this] { trickKnown = jokerUnfolded; };
     closeUp(joker, {.panel = 7, .icon = {{2, jokerUnfolded}}, .onClose = learnTrick});
@@ -30,7 +30,7 @@ void level3::declareCloseUps() {
 
     closeUp(trickBox, {.panel = 5,
                        .icon = {{2, trickBoxOpen}},
-                       .spentOnce = taken(knob),
+                       .holds = {knob},
                        .onOpen = [this](const Clip& panel) { panel["content.secret"].go(trickKnown ? 2 : 1); },
                        .onClose =
                            [this] {
@@ -43,8 +43,8 @@ void level3::declareCloseUps() {
         clip("pinned_chart").go(2);
     });
 
-    closeUp(horn, {.panel = 9, .icon = {{2, hornWhole}, {3, hornBlown}}, .spentOnce = taken(key)});
-    use(rubberBulb, {.target = "horn_hit", .sets = b[8], .hidesTarget = true, .ad = true}, sends("panel9.horn_mc", 2));
+    closeUp(horn, {.panel = 9, .icon = {{2, hornWhole}, {3, hornBlown}}, .holds = {key}});
+    use(rubberBulb, {.target = "horn_hit", .sets = b[8], .hidesTarget = true, .ad = true}, send("panel9.horn_mc", 2));
     prop("panel9.horn_mc").sets(2, hornWhole).press("h_hit", {.sets = hornBlown}, goTo(3));
 
     declareRosettes();

@@ -52,11 +52,6 @@ private:
     void declareRedDrawer();
     void declareDummy();
 
-    // An effect on the clip at this path, wherever the touch was.
-    engine::Effect sends(std::string_view path, int frame) {
-        return [this, path, frame] { clip(path).go(frame); };
-    }
-
     engine::Flags a{}; // progress
     engine::Flags b{}; // items used
 

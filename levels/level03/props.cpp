@@ -9,9 +9,8 @@ using namespace engine;
 
 void level3::declareProps() {
     // The item, used on the target, sends the prop to its frame 2.
-    const auto starts = [this](Item item, const char* target, std::string_view in, bool& flag,
-                               const char* path) -> Prop& {
-        use(item, {.target = target, .view = in, .sets = flag, .hidesTarget = true}, sends(path, 2));
+    const auto starts = [this](Item item, const char* target, std::string in, bool& flag, const char* path) -> Prop& {
+        use(item, {.target = target, .view = std::move(in), .sets = flag, .hidesTarget = true}, send(path, 2));
         return prop(path);
     };
 
@@ -45,14 +44,14 @@ void level3::declareProps() {
     clock.sets(3, clockWound);
     prop("handle_mc.encore").shows(2, clockWound);
 
-    prop("door_hit").press("", sends("finaldoor", 2));
+    prop("door_hit").press("", send("finaldoor", 2));
     prop("finaldoor").at(2, [this] { finish({}); });
 }
 
 // The can keeps its slot until the fifth pour, and comes back to it if the player leaves sooner.
 void level3::declarePot() {
     use(wateringCan, {.target = "pot_hit", .view = "z11", .sets = watering, .spends = Spend::Icon, .hidesTarget = true},
-        sends("pot_mc", 2));
+        send("pot_mc", 2));
     prop("pot_mc")
         .shows(9, flowerOpen)
         .press("f_hit", nextFrame())

@@ -15,8 +15,8 @@ void level3::declareLocks() {
     // The rosette round a switch is only an outline until that many have been found.
     const auto rosetteRound = [this](int place) { return place <= std::ssize(array1.code()) ? 2 : 1; };
     const DialLock rosetteLock{
-        .solution = {laughing, weeping},
-        .foundOrder = &array1,
+        .solution = array1.asSolution(),
+        .dials = 2,
         .startDelay = 100ms,
         .marks = rosetteRound,
         .success = {.delay = {}, .opens = masksSet, .spends = {rosette, prizeCase}, .leadsTo = "z6"}};
@@ -102,9 +102,11 @@ void level3::declareDummy() {
     prop("finaltrq").shows(9, dummyDressed).shows(12, dummyAside);
     prop("finaltrq").in({"z21"}).onAppear(goTo(12)); // even for a player who did not wait to see it go
     prop("pinned_chart").shows(2, chartRead);
-    prop("finaltrq").in({"z20"}).runs(7, 9, 400ms).blocks(Block::Back, 7, 9).at(9, [this](const Clip& dummy) {
-        dummy.step(400ms, [this] { go("bg1"); });
-    });
+    prop("finaltrq")
+        .in({"z20"})
+        .runs(7, 9, 400ms)
+        .blocks(Block::Back, 7, 9)
+        .at(9, leadTo("bg1", {.by = 400ms, .droppedWithFrame = true}));
     const auto setOff = [](const Clip& dummy) { dummy.play(9, 200ms); };
     prop("finaltrq").in({"bg1"}).at(9, setOff).runs(10, 12, 300ms).sets(12, dummyAside);
 

@@ -70,7 +70,7 @@ void level4::declareCloseUps() {
     switches("panel10_mc.objj", 29, {2});
 
     closeUp(playbill, {.onClose = [this] { showLatest(inventory().icon(playbill), stages(30, {2, 3, 4})); }});
-    switches("panel12_mc.objj", 30, {2, 3, 4}).at(4, [this] { clip("ringCurtain").go(2); });
+    switches("panel12_mc.objj", 30, {2, 3, 4}).at(4, send("ringCurtain", 2));
 }
 
 } // namespace levels

@@ -20,9 +20,9 @@ void level4::declareItems() {
                           if (gvarr) spend(album);
                       }});
     use(records, {.target = 2, .needs = gvarr, .sets = firstRecordPlayed, .spends = Spend::Unit}, goTo(2));
-    onPickUp(roundMedal, [this] { clip("gramph1").go(4); });
+    onPickUp(roundMedal, send("gramph1", 4));
     use(records, {.target = 3, .sets = secondRecordPlayed, .spends = Spend::Unit}, goTo(5));
-    onPickUp(diamondMedal, [this] { clip("gramph1").go(7); });
+    onPickUp(diamondMedal, send("gramph1", 7));
     use(records, {.target = 4, .sets = thirdRecordPlayed, .spends = Spend::Unit}, goTo(8));
     givesUp(cracker, scroll);
 

@@ -37,7 +37,7 @@ void level4::declareProps() {
     // The dresser's lantern, which shows its lever as soon as that is found, and the casket.
     prop("cup1").shows(2, lanternLit);
     prop("cup1.l1.lever").shows(2, taken(lever));
-    onPickUp(lever, [this] { clip("cup1.l1.lever").go(2); });
+    onPickUp(lever, send("cup1.l1.lever", 2));
     prop("cup7").shows(2, ballsBalanced());
 
     // The sideboard's ice box and drawer, and the curtain that hides the tubs until the playbill is open.
@@ -56,7 +56,7 @@ void level4::declareProps() {
         .runs(2, 5, beat)
         .blocks(Block::Room, 2, 4)
         .click("zss12", {.on = 5, .sets = steppedOut}, goTo(6))
-        .at(6, [this](const Clip& door) { door.step(beat, [this] { go("bg1"); }); });
+        .at(6, leadTo("bg1", {.by = beat, .droppedWithFrame = true}));
 }
 
 // `tv` is the toy theatre's curtain, and `place` the cannon act behind it.
@@ -86,7 +86,7 @@ void level4::declareTheatre() {
         .shows(6, cannonFired)
         .runs(2, 5, beat)
         .blocks(Block::Room, 2, 3)
-        .at(5, [this](const Clip& act) { act.step(beat, [this] { go("zoom14"); }); });
+        .at(5, leadTo("zoom14", {.by = beat, .droppedWithFrame = true}));
 }
 
 } // namespace levels

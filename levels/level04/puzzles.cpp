@@ -53,9 +53,8 @@ void level4::declarePuzzles() {
 
 void level4::declareSlots() {
     // The screwdriver is away from the bar while it draws a screw.
-    SlotFill cage{
-        .spends = Spend::Icon,
-        .success = {.delay = 0ms, .spends = {screwdriver}, .then = [this] { clip("grille").go(2); }, .ad = false}};
+    SlotFill cage{.spends = Spend::Icon,
+                  .success = {.delay = 0ms, .spends = {screwdriver}, .then = send("grille", 2), .ad = false}};
     for (int screw = 1; screw <= 4; ++screw) {
         const int target = 7 + screw;
         bool& drawn = used.at(static_cast<std::size_t>(target));
@@ -73,7 +72,7 @@ void level4::declareSlots() {
 
     const auto ringComplete = [this](const Clip& lastTub) {
         if (lastTub.name() != "ba2") interAdFun();
-        after(beat, [this] { go("zoom20"); });
+        leadTo("zoom20", {.by = beat}).runOn(lastTub);
     };
     slotFill(*this, {.slots = {{12, {horse}, used[12], {"ba1"}},
                                {13, {elephant}, used[13], {"ba2"}},

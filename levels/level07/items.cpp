@@ -7,7 +7,7 @@ using namespace engine;
 
 void level7::declareItems() {
     counter(cogs, {.parts = {"thnn1", "thnn2", "thnn3", "thnn4"}, .completes = ggvarr});
-    closeUp(tree, {.spentOnce = taken(wand)});
+    closeUp(tree, {.holds = {wand}});
     prop("panel1.objj").click("zs1", nextFrame()).onEveryFrame(iconFollows(tree));
     use(cogs, {.target = 1, .needs = ggvarr, .sets = used[1]}, nextFrame());
 
@@ -15,7 +15,7 @@ void level7::declareItems() {
     counter(poster, {.parts = {"thn1", "thn2", "thn3", "thn4"}, .completes = gvarr});
     closeUp(poster, {.needs = gvarr});
 
-    use(key, {.target = 5, .view = "zoom29", .sets = padlockOff, .hidesTarget = true}, [this] { clip("cu1").go(2); });
+    use(key, {.target = 5, .view = "zoom29", .sets = padlockOff, .hidesTarget = true}, send("cu1", 2));
     use(scissors, {.target = 6, .view = "zoom35", .sets = cordCut, .hidesTarget = true},
         [](const Clip& picture) { picture["ca"].play(2); });
 
@@ -23,18 +23,18 @@ void level7::declareItems() {
     prop("panel3.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(fan));
 
     // Frame 3 bares the dials, and frame 2 is the box open.
-    closeUp(box, {.spentOnce = taken(orrery)});
+    closeUp(box, {.holds = {orrery}});
     prop("panel4.objj").click("zs1", goTo(3)).at(2, iconFollows(box));
     closeUp(orrery);
 
-    closeUp(bottle, {.spentOnce = taken(silk)});
+    closeUp(bottle, {.holds = {silk}});
     use(corkscrew, {.target = 2, .sets = used[2], .hidesTarget = true}, [this] { clip("panel6.objj").next(); });
     prop("panel6.objj").click("zs1", {.on = 2}, goTo(3)).onEveryFrame(iconFollows(bottle));
 
-    closeUp(silk, {.spentOnce = taken(coin)});
+    closeUp(silk, {.holds = {coin}});
     prop("panel7.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(silk));
 
-    closeUp(owl, {.spentOnce = taken(bulb)});
+    closeUp(owl, {.holds = {bulb}});
     use(coin, {.target = 3, .sets = used[3], .hidesTarget = true}, [this] { clip("panel8.objj").next(); });
     prop("panel8.objj").onEveryFrame(iconFollows(owl));
 

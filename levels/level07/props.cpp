@@ -38,7 +38,7 @@ void level7::declareProps() {
     }
 
     // The shrouded picture: `ca` is the falling sheet, `cu2` the picture and `cu1` the niche below.
-    prop("place6.ca").at(18, [this] { clip("place6.cu2").go(2); }).stopsAt({19});
+    prop("place6.ca").at(18, send("place6.cu2", 2)).stopsAt({19});
     prop("place6.cu2").shows(2, cordCut).shows(3, pictureWhole);
     prop("place6.cu1").shows(2, pictureWhole);
 

@@ -19,7 +19,7 @@ void level7::declarePuzzles() {
 
     prop("spv6").onAppear(arrowSwap(*this, {.opens = pictureWhole, .leadsTo = "zoom33"}));
 
-    const When fanSpread = [this] { return inventory().iconState(fan).frame() == 2; };
+    const When fanSpread = iconShows(fan, 2);
     const DialLock boxLock{
         .solution = {3, 8, 4, 10}, .needs = fanSpread, .success = {.opens = boxOpen, .spends = {fan}, .then = [this] {
                                                                        clip("panel4.objj").go(2);

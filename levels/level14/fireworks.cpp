@@ -12,11 +12,9 @@ using namespace engine;
 void level14::declareCannon() {
     // The flames are held in view for a moment before the next view, so that the light is seen to take.
     const auto lightAndTurnTo = [this](int frame, std::string_view next, Duration hold) {
-        return [this, frame, next, hold](const Clip& machine) {
-            machine.go(frame);
-            block(Block::Everything, machine);
-            machine.step(hold, [this, next] { go(next); });
-        };
+        return inTurn(
+            goTo(frame), [this](const Clip& machine) { block(Block::Everything, machine); },
+            leadTo(next, {.by = hold, .droppedWithFrame = true}));
     };
     use(torch, {.target = 1, .view = "zoom3", .sets = hoopLit, .spends = Spend::Nothing},
         lightAndTurnTo(2, "zoom5", 4 * beat));
@@ -42,11 +40,10 @@ void level14::declareCannon() {
 void level14::declareFirework(const Firework& firework) {
     const auto& [path, view, item, target, loaded, lit, goneOff, torchSpent] = firework;
     use(item, {.target = target, .view = view, .sets = loaded}, goTo(2));
-    use(torch, {.target = target + 1, .view = view, .sets = lit, .spends = torchSpent}, [this](const Clip& fuse) {
-        fuse.go(3);
-        block(Block::Room, fuse);
-        fuse.step(beat, [this] { go("bg1"); });
-    });
+    use(torch, {.target = target + 1, .view = view, .sets = lit, .spends = torchSpent},
+        inTurn(
+            goTo(3), [this](const Clip& fuse) { block(Block::Room, fuse); },
+            leadTo("bg1", {.by = beat, .droppedWithFrame = true})));
 
     // From anywhere but its own view, the fuse is seen to fizz for as long as it takes.
     const When inItsView = [this, own = firework.view] { return currentView() == own; };

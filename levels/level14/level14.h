@@ -25,7 +25,7 @@ private:
     // A prop that is loaded with an item and lit. The player steps back, and sees it go off on returning.
     struct Firework {
         std::string prop;
-        std::string_view view;
+        std::string view;
         engine::Item item;
         int target; // takes the item; the next number takes the torch
         bool& loaded;

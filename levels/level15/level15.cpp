@@ -30,7 +30,7 @@ void level15::declareShutter() {
     prop("monkey").shows(12, monkeyFed).runs(2, 12, pace);
 
     use(crank, {.target = 2, .view = "zoom5", .sets = shutterUp, .hidesTarget = true}, goTo(2));
-    prop("winch").shows(18, shutterUp).runs(2, 18, pace).at(2, [this] { clip("shutter").go(2); });
+    prop("winch").shows(18, shutterUp).runs(2, 18, pace).at(2, send("shutter", 2));
     prop("shutter").shows(18, shutterUp).runs(2, 18, pace);
 }
 
@@ -39,17 +39,16 @@ void level15::declareCoin() {
     closeUp(programme);
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(programme));
 
-    const auto liftDome = [this] { clip("dome").go(2); };
     const DialLock sealLock{
         .solution = {4, 3, 2},
-        .success = {.opens = domeOpen, .spends = {programme}, .leadsTo = "zoom6", .then = liftDome}};
+        .success = {.opens = domeOpen, .spends = {programme}, .leadsTo = "zoom6", .then = send("dome", 2)}};
     prop("dome.spv1").onAppear(dialLock(*this, sealLock));
     prop("dome").shows(9, domeOpen).runs(2, 9, pace);
 }
 
 // The coin buys the ticket, and the ticket opens the gates.
 void level15::declareWayIn() {
-    use(coin, {.target = 3, .view = "zoom5", .sets = bearPaid, .hidesTarget = true}, [this] { clip("clerk").go(2); });
+    use(coin, {.target = 3, .view = "zoom5", .sets = bearPaid, .hidesTarget = true}, send("clerk", 2));
     prop("clerk").shows(10, bearPaid).runs(2, 10, pace);
 
     use(ticket, {.target = 4, .view = "zoom7", .sets = ticketShown}, [this](const Clip& gate) {

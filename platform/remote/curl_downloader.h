@@ -6,7 +6,8 @@
 namespace platform {
 
 // Certificates are checked, redirects lead to http or https only, and only a status of success counts. A file arrives
-// whole at the first poll.
+// whole at the first poll; only a regular file is read, for a pipe or a device could hold up the game in its first
+// read.
 class CurlDownloader final : public Downloader {
 public:
     explicit CurlDownloader(const DownloadRules& rules) : rules_(rules) {}

@@ -43,7 +43,7 @@ Result<std::unique_ptr<Download>> FetchDownloader::start(const std::string& addr
     } else if (!isWebAddress(address)) {
         return Failure{"it is neither an http, https nor file address"};
     }
-    const int id = page::startDownload(url, rules_.mostBytes, rules_.stall);
+    const int id = page::startDownload(url, rules_.mostBytes, rules_.stall, rules_.longest);
     return std::unique_ptr<Download>(std::make_unique<FetchDownload>(id));
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 // A file address inside the data folder stands for the same file served beside the page; a page reads no other
-// files. Only a status of success counts, and the rules' limits on size and stalls hold as they do on the desktop.
+// files. Only a status of success counts, and the rules' limits on size and time hold as they do on the desktop.
 class FetchDownloader final : public Downloader {
 public:
     FetchDownloader(const DownloadRules& rules, std::filesystem::path dataFolder)

@@ -15,8 +15,8 @@ EM_JS(void, pageLoading, (int shown), { mirthwickPage.showLoading(shown); });
 EM_JS(void, pageGoodbye, (const char* why), { mirthwickPage.sayGoodbye(UTF8ToString(why)); });
 EM_JS(int, pageFetch, (const char* file), { return mirthwickPage.fetchBeside(UTF8ToString(file)); });
 EM_JS(void, pagePersist, (), { mirthwickPage.persistStore(); });
-EM_JS(int, pageStartDownload, (const char* address, double mostBytes, double stallSeconds),
-      { return mirthwickPage.startDownload(UTF8ToString(address), mostBytes, stallSeconds); });
+EM_JS(int, pageStartDownload, (const char* address, double mostBytes, double stallSeconds, double longestSeconds),
+      { return mirthwickPage.startDownload(UTF8ToString(address), mostBytes, stallSeconds, longestSeconds); });
 EM_JS(int, pageDownloadState, (int id), { return mirthwickPage.downloadState(id); });
 EM_JS(double, pageDownloadSize, (int id), { return mirthwickPage.downloadBytes(id).length; });
 // In memory that the caller frees.
@@ -69,8 +69,10 @@ void persistStore() {
     pagePersist();
 }
 
-int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall) {
-    return pageStartDownload(address.c_str(), static_cast<double>(mostBytes), static_cast<double>(stall.count()));
+int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall,
+                  std::chrono::seconds longest) {
+    return pageStartDownload(address.c_str(), static_cast<double>(mostBytes), static_cast<double>(stall.count()),
+                             static_cast<double>(longest.count()));
 }
 
 int downloadState(int download) {

@@ -36,7 +36,8 @@ void persistStore();
 
 // Fetches that run beside the game, each known by a number. A download's state is 0 while it runs, 1 once its bytes
 // have all arrived, and 2 if it has failed; only then is its failure said.
-int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall);
+int startDownload(const std::string& address, std::size_t mostBytes, std::chrono::seconds stall,
+                  std::chrono::seconds longest);
 int downloadState(int download);
 std::vector<std::byte> downloadedBytes(int download);
 std::string downloadFailure(int download);

@@ -110,7 +110,7 @@ const mirthwickPage = (() => {
         });
     }
 
-    function startDownload(url, mostBytes, stallSeconds) {
+    function startDownload(url, mostBytes, stallSeconds, longestSeconds) {
         const id = nextDownload++;
         const download = { state: 0, bytes: null, failure: "", heard: performance.now(), abort: new AbortController() };
         downloads.set(id, download);
@@ -121,9 +121,12 @@ const mirthwickPage = (() => {
             download.abort.abort();
         };
         const tooLarge = `it is larger than ${Math.floor(mostBytes / 1048576)} MiB`;
+        const started = performance.now();
         const watch = setInterval(() => {
             if (download.state !== 0) return clearInterval(watch);
-            if (performance.now() - download.heard > stallSeconds * 1000) fail(`it stalled for ${stallSeconds} s`);
+            const now = performance.now();
+            if (now - download.heard > stallSeconds * 1000) fail(`it stalled for ${stallSeconds} s`);
+            if (now - started > longestSeconds * 1000) fail(`it took longer than ${longestSeconds} s`);
         }, 250);
 
         (async () => {

@@ -19,14 +19,14 @@ TEST_F(Level1, ASolvedDialPullsThePlayerIntoAViewWithABackButton) {
     EXPECT_EQ(session->view(), "pg1");
 }
 
-TEST_F(Level1, TilesLeftBeforeTheyAreLookedAtOpenNothing) {
+// The look at the board after the solving press is the level's, and sees the board as it was left.
+TEST_F(Level1, TilesLeftBeforeTheyAreLookedAtStillOpenTheWay) {
     walkUpTo("hit5", 2);
-    hasty.swapTiles("c", {1, 2, 3, 4});
-    hasty.pressEach({"back_btn", "hit5"});
+    hasty.swapTiles({"c", {1, 2, 3, 4}});
+    hasty.pressEach({"back_btn", "hit2"});
     session->wait(1s);
-    EXPECT_EQ(session->view(), "s14");
-    player.swapTiles("c", {1, 2, 3, 4});
     EXPECT_EQ(session->view(), "s15");
+    EXPECT_EQ(player.clip("capberow").frame(), 2);
 }
 
 TEST_F(Level1, TurningToTheSecondPageDropsTheSelectionButNotItsGlow) {

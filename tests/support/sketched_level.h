@@ -49,14 +49,23 @@ struct SketchedLevel : testing::Test {
         return members;
     }
 
-    // `clips` stand in "bg1".
+    // `clips` stand in "bg1". In a manner with an opening, that is an unlabelled frame before "bg1". The level has
+    // started once `start` returns.
     void start(std::vector<Sketch> clips = {}) {
+        put(std::move(clips));
+        stage.advance(std::max(manner.startDelay, manner.opening));
+    }
+
+    // Puts the level on the stage and lets no time pass.
+    void put(std::vector<Sketch> clips = {}) {
+        const bool opens = manner.opening > engine::Duration::zero();
         clips.push_back(button("hit1"));
-        for (Sketch& clip : clips) clip.during(1, 1);
+        for (Sketch& clip : clips) clip.during(opens ? 2 : 1, opens ? 2 : 1);
         addFittings(clips);
-        const auto art = Sketch("", 2, clips).labelled({"bg1", "zoom2"}).scene();
+        std::vector<std::string> labels{"bg1", "zoom2"};
+        if (opens) labels.insert(labels.begin(), "");
+        const auto art = Sketch("", static_cast<int>(labels.size()), clips).labelled(labels).scene();
         engine::Level::start(level, {stage.root(), "level", art, shell});
-        stage.advance(manner.startDelay);
     }
 
     stage::Clip clip(std::string_view path) const { return level->clip(path); }

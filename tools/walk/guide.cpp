@@ -4,20 +4,12 @@
 
 namespace walk {
 
-Guide guideToLevel1();
-Guide guideToLevel2();
-Guide guideToLevel3();
-Guide guideToLevel4();
-Guide guideToLevel7();
-Guide guideToLevel14();
-Guide guideToLevel15();
+Solver dialsTo(const Code& code) {
+    return {std::string(code.pieces) + "1", [code](Player& player) { player.turnDials(code); }};
+}
 
-std::span<const Guide> guides() {
-    static const std::vector<Guide> all{
-        guideToLevel1(), guideToLevel2(),  guideToLevel3(),  guideToLevel4(),
-        guideToLevel7(), guideToLevel14(), guideToLevel15(),
-    };
-    return all;
+Solver tilesTo(const Code& code) {
+    return {std::string(code.pieces) + "1", [code](Player& player) { player.swapTiles(code); }};
 }
 
 const Guide* guideTo(int level) {
