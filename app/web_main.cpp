@@ -27,7 +27,11 @@ namespace page = platform::page;
 struct Session {
     explicit Session(const std::filesystem::path& data)
         : scenes(data, platform::SceneShelf::Keep::WhileInUse,
-                 [](const std::filesystem::path& file) { page::fetchBeside(file); }),
+                 [this](const std::filesystem::path& file) {
+                     page::fetchBeside(file);
+                     waiting = delivering.finger;
+                     return platform::Failure{"its art is on its way"};
+                 }),
           sound(data / "music.ogg") {}
 
     platform::SceneShelf scenes;
@@ -38,7 +42,8 @@ struct Session {
     Clock::time_point start = Clock::now();
     stage::Duration played{};
     bool shown = true;
-    bool entering = false; // the play screen is up, and its level not yet
+    platform::Event delivering;            // to the game, now
+    std::optional<stage::Point> waiting{}; // where the press was that wants art on its way
     std::string screen;
     bool level = false;
     bool painted = false; // at the last frame
@@ -60,15 +65,15 @@ void addPageEvents(Session& session, std::vector<platform::Event>& events) {
     }
 }
 
-// A built-in level's art is fetched, whole, when its level starts. The card that says so is put up for one frame
-// before the game's time moves on to the start, so that it is on the screen while the fetch holds the page.
-bool holdForLoading(Session& session) {
-    const bool entering = session.game->screen() == shell::playScreen && !session.game->level();
-    const bool held = entering && !session.entering;
-    if (session.entering && !held) page::showLoading(false);
-    session.entering = entering;
-    if (held) page::showLoading(true);
-    return held;
+// The press that asked for a level's art that is not there yet is made again once the art has arrived, if the game
+// still shows the level select.
+void pressAgain(Session& session, std::vector<platform::Event>& events) {
+    if (!page::takeArrival() || !session.waiting) return;
+    if (session.game->screen() == shell::levelSelectScreen) {
+        events.push_back({Kind::Down, *session.waiting});
+        events.push_back({Kind::Up, *session.waiting});
+    }
+    session.waiting.reset();
 }
 
 void frame(void* state) {
@@ -79,18 +84,19 @@ void frame(void* state) {
 
     std::vector<platform::Event> events = session.window->wait(std::chrono::milliseconds(0));
     addPageEvents(session, events);
-    if (!holdForLoading(session)) {
-        const auto passed = std::chrono::duration_cast<stage::Duration>(
-                                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - session.start)) -
-                            session.played;
-        session.played += passed;
-        stage.setTilt(session.window->tilt());
-        game.advance(passed);
+    pressAgain(session, events);
+    const auto passed = std::chrono::duration_cast<stage::Duration>(
+                            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - session.start)) -
+                        session.played;
+    session.played += passed;
+    stage.setTilt(session.window->tilt());
+    game.advance(passed);
+    for (const platform::Event& event : events) {
+        session.delivering = event;
+        app::deliver(event, game);
     }
-    for (const platform::Event& event : events) app::deliver(event, game);
 
     if (game.quitting()) return end(session, "");
-    if (game.failure()) return end(session, game.failure()->why);
     const auto painted = session.window->show(stage.draw());
     if (!painted) return end(session, painted.failure().why);
     if (*painted) page::recordFrame(emscripten_get_now() - began, session.painted && events.empty());

@@ -11,7 +11,7 @@ SceneShelf::SceneShelf(std::filesystem::path folder, Keep keep, Fetch fetch)
 Result<SharedScene> SceneShelf::get(const std::string& name) {
     if (SharedScene scene = loaded_[name].lock()) return scene;
 
-    if (fetch_ && !has(name)) fetch_(fileOf(name));
+    if (fetch_ && !has(name)) return fetch_(fileOf(name));
     Result<SharedScene> scene = loadScene(fileOf(name));
     if (scene) {
         loaded_[name] = *scene;

@@ -18,9 +18,10 @@ public:
     // The game lets a level's pictures go with the level; a program that makes game after game keeps them.
     enum class Keep { WhileInUse, ForGood };
 
-    // Brings a scene's file into the folder, if it can, when it is first wanted and is not there: in the browser the
-    // levels' art is fetched only when a level starts.
-    using Fetch = std::function<void(const std::filesystem::path& file)>;
+    // Sets about bringing a scene's file into the folder when it is wanted and is not there, and says why it is not:
+    // in a browser each level's art is fetched when the level is first chosen, and the choice is made again once it
+    // has arrived.
+    using Fetch = std::function<Failure(const std::filesystem::path& file)>;
 
     explicit SceneShelf(std::filesystem::path folder, Keep keep = Keep::WhileInUse, Fetch fetch = {});
 

@@ -11,9 +11,9 @@ namespace {
 EM_JS(float, pageTilt, (), { return mirthwickPage.tilt(); });
 EM_JS(int, pageBackPresses, (), { return mirthwickPage.takeBackPresses(); });
 EM_JS(int, pageShown, (), { return mirthwickPage.shown(); });
-EM_JS(void, pageLoading, (int shown), { mirthwickPage.showLoading(shown); });
 EM_JS(void, pageGoodbye, (const char* why), { mirthwickPage.sayGoodbye(UTF8ToString(why)); });
-EM_JS(int, pageFetch, (const char* file), { return mirthwickPage.fetchBeside(UTF8ToString(file)); });
+EM_JS(void, pageFetch, (const char* file), { mirthwickPage.fetchBeside(UTF8ToString(file)); });
+EM_JS(int, pageArrival, (), { return mirthwickPage.takeArrival(); });
 EM_JS(void, pagePersist, (), { mirthwickPage.persistStore(); });
 EM_JS(int, pageStartDownload, (const char* address, double mostBytes, double stallSeconds, double longestSeconds),
       { return mirthwickPage.startDownload(UTF8ToString(address), mostBytes, stallSeconds, longestSeconds); });
@@ -53,16 +53,16 @@ void recordFrame(double milliseconds, bool moving) {
     pageFrame(milliseconds, moving ? 1 : 0);
 }
 
-void showLoading(bool shown) {
-    pageLoading(shown ? 1 : 0);
-}
-
 void sayGoodbye(const char* why) {
     pageGoodbye(why);
 }
 
-bool fetchBeside(const std::filesystem::path& file) {
-    return pageFetch(file.c_str()) != 0;
+void fetchBeside(const std::filesystem::path& file) {
+    pageFetch(file.c_str());
+}
+
+bool takeArrival() {
+    return pageArrival() != 0;
 }
 
 void persistStore() {

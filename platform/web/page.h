@@ -24,13 +24,13 @@ void showScreen(const std::string& label, bool level);
 // or an animation: it follows a painted frame, and no touch led to it.
 void recordFrame(double milliseconds, bool moving);
 
-// A card over the game while a level's art is on its way.
-void showLoading(bool shown);
 // The game has ended: a card says goodbye, and a touch on it loads the page anew.
 void sayGoodbye(const char* why);
 
-// Fetches a file served beside the page into the same place under the data folder. False if it could not be had.
-bool fetchBeside(const std::filesystem::path& file);
+// Fetches a file served beside the page into the same place under the data folder, behind a card that shows its
+// progress and takes the touches meanwhile. Once it has arrived, `takeArrival` says so, once.
+void fetchBeside(const std::filesystem::path& file);
+bool takeArrival();
 // Copies the progress store's folder into the browser's persistent storage, in one transaction.
 void persistStore();
 

@@ -15,6 +15,8 @@ const mirthwickPage = (() => {
     const goodbye = document.getElementById("goodbye");
 
     let backPresses = 0;
+    const fetching = new Set();
+    let arrivals = 0;
     let tilt = 0;
     let fileSystem = null;
     let storing = false;
@@ -70,26 +72,30 @@ const mirthwickPage = (() => {
 
     // -- The game's requests
 
+    // A level's art, fetched when the level is first chosen. Its card takes the touches until it has arrived.
     function fetchBeside(file) {
-        // The game is waiting for this file, and cannot go on without it: so the page waits with it.
-        const request = new XMLHttpRequest();
-        request.open("GET", file.replace(/^\//, ""), false);
-        request.overrideMimeType("text/plain; charset=x-user-defined");
-        try {
-            request.send();
-        } catch (error) {
-            console.log(`mirthwick: cannot fetch ${file}: ${error}`);
-            return 0;
-        }
-        if (request.status !== 200) {
-            console.log(`mirthwick: cannot fetch ${file}: the server answered ${request.status}`);
-            return 0;
-        }
-        const text = request.responseText;
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-        fileSystem.writeFile(file, bytes);
-        return 1;
+        if (fetching.has(file)) return;
+        fetching.add(file);
+        loading.classList.add("over");
+        showProgress(0);
+        loading.hidden = false;
+        fetch(file.replace(/^\//, ""))
+            .then(async (response) => {
+                if (!response.ok) throw new Error(`the server answered ${response.status}`);
+                const expected = Number(response.headers.get("Content-Length")) || 0;
+                let arrived = 0;
+                const bytes = await fetchBody(response, (count) => {
+                    if (expected) showProgress((arrived += count) / expected);
+                    return true;
+                });
+                fileSystem.writeFile(file, bytes);
+                arrivals += 1;
+            })
+            .catch((error) => console.log(`mirthwick: cannot fetch ${file}: ${error.message || error}`))
+            .finally(() => {
+                fetching.delete(file);
+                if (fetching.size === 0) loading.hidden = true;
+            });
     }
 
     // One copy at a time; a change made meanwhile is copied when it ends. Each copy is one transaction of the
@@ -173,16 +179,11 @@ const mirthwickPage = (() => {
         return bytes;
     }
 
-    function showLoading(shown) {
-        loading.classList.toggle("waiting", Boolean(shown));
-        loading.hidden = !shown;
-    }
-
     function showScreen(label, level) {
         document.body.dataset.screen = label;
         document.body.dataset.level = level ? "running" : "none";
         if (label === "playPage" && figures.titleShownAt === null) figures.titleShownAt = performance.now();
-        if (label !== "") loading.hidden = true;
+        if (label !== "" && fetching.size === 0) loading.hidden = true;
     }
 
     function sayGoodbye(why) {
@@ -251,7 +252,11 @@ const mirthwickPage = (() => {
             return presses;
         },
         shown: () => (document.visibilityState === "visible" ? 1 : 0),
-        showLoading,
+        takeArrival: () => {
+            const arrived = arrivals > 0;
+            arrivals = 0;
+            return arrived ? 1 : 0;
+        },
         showScreen,
         sayGoodbye,
         fetchBeside,

@@ -86,9 +86,9 @@ export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resol
 
 // The desktop game without a window, at its loading screen, with a store of its own.
 export class Desktop {
-    constructor(args = []) {
-        const home = mkdtempSync(path.join(tmpdir(), "mirthwick-desktop-"));
-        this.process = spawn(path.join(desktop, "playtest"), ["--seed", "0", "--home", home, ...args], {
+    constructor({ home = mkdtempSync(path.join(tmpdir(), "mirthwick-desktop-")) } = {}) {
+        this.home = home;
+        this.process = spawn(path.join(desktop, "playtest"), ["--seed", "0", "--home", home], {
             stdio: ["pipe", "pipe", "inherit"],
         });
         this.answers = createInterface({ input: this.process.stdout })[Symbol.asyncIterator]();

@@ -37,8 +37,8 @@ after(async () => {
     server?.close();
 });
 
-function startDesktop() {
-    const desktop = new Desktop();
+function startDesktop(options) {
+    const desktop = new Desktop(options);
     desktops.push(desktop);
     return desktop;
 }
@@ -116,13 +116,17 @@ async function replay(phone, desktop, line) {
     return touch(phone, command, x, y);
 }
 
-test("level 15 is fetched, played to its end by touches, and its score outlives a reload", async () => {
-    const desktop = startDesktop();
-    const phone = await atTitle(desktop);
+async function toLevelSelect(phone, desktop) {
     await press(phone, desktop, "play_btn");
     await Promise.all([waitForScreen(phone.page, "levelpage"), desktop.waitForScreen("levelpage")]);
     await sleep(500);
     await desktop.ask("wait 500");
+}
+
+test("level 15 is fetched, played to its end by touches, and its score outlives a reload", async () => {
+    const desktop = startDesktop();
+    const phone = await atTitle(desktop);
+    await toLevelSelect(phone, desktop);
     await press(phone, desktop, "levl15");
     await waitForScreen(phone.page, "addlevel", { level: "running" });
     await desktop.waitForScreen("addlevel");
@@ -149,8 +153,22 @@ test("level 15 is fetched, played to its end by touches, and its score outlives 
     const score = (await stored()).match(/gameScore15\s*=\s*(\d+)/)?.[1];
     assert.ok(score, `no score for level 15 in: ${await stored()}`);
     await phone.page.reload();
-    await waitForScreen(phone.page, "playPage");
+    const again = startDesktop({ home: desktop.home });
+    await Promise.all([waitForScreen(phone.page, "playPage"), again.waitForScreen("playPage")]);
     assert.match(await stored(), new RegExp(`gameScore15\\s*=\\s*${score}\\b`));
+
+    // Level 15's end has opened the others. A built-in level's art is fetched only when it is chosen.
+    const fetched = () =>
+        phone.page.evaluate(() => performance.getEntriesByType("resource").filter((entry) => entry.name.endsWith(".scene")).map((entry) => entry.name.split("/").pop()).sort());
+    await toLevelSelect(phone, again);
+    await press(phone, again, "nextlevel");
+    await sleep(settle);
+    await again.ask(`wait ${settle}`);
+    assert.deepEqual(await fetched(), ["ads.scene", "shell.scene"]);
+    await press(phone, again, "levl14");
+    await waitForScreen(phone.page, "addlevel", { level: "running" });
+    assert.deepEqual(await fetched(), ["ads.scene", "level14.scene", "shell.scene"]);
+    await assertLooksAlike(phone, again, "level14");
     await phone.context.close();
 });
 
