@@ -85,7 +85,7 @@ test("the title shows within the byte budget, and looks as on the desktop", asyn
     await phone.context.close();
 });
 
-test("the back key opens the quit dialog, and No closes it", async () => {
+test("the back key opens the quit dialog: No closes it, Yes leaves a card that a touch restarts", async () => {
     const desktop = startDesktop();
     const phone = await atTitle(desktop);
     const title = await assertLooksAlike(phone, desktop, "before-back");
@@ -97,6 +97,15 @@ test("the back key opens the quit dialog, and No closes it", async () => {
     await assertLooksAlike(phone, desktop, "after-no");
     assert.ok(title < samePicture);
     assert.equal(await phone.page.evaluate(() => document.body.dataset.screen), "playPage");
+
+    await phone.page.evaluate(() => history.back());
+    await desktop.ask("back");
+    await sleep(settle);
+    await desktop.ask(`wait ${settle}`);
+    await press(phone, desktop, "yes_btn");
+    await waitForScreen(phone.page, "goodbye");
+    await phone.page.touchscreen.tap(400, 180);
+    await waitForScreen(phone.page, "playPage");
     await phone.context.close();
 });
 
