@@ -30,7 +30,7 @@ function findChromium() {
     throw new Error("no Chromium on PATH; MIRTHWICK_CHROMIUM can name one");
 }
 
-// Chromium's own sandbox refuses to run as root, and a closed network makes its background services fail noisily.
+// A closed network makes Chromium's background services fail noisily.
 const chromiumFlags = [
     "--disable-gpu",
     "--disable-quic",
@@ -39,12 +39,13 @@ const chromiumFlags = [
     "--disable-component-update",
     "--disable-sync",
     "--autoplay-policy=no-user-gesture-required",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
 ];
+// Chromium's sandbox refuses to run as root, so only root goes without it.
+const sandboxed = process.getuid?.() !== 0;
 
 export async function startBrowser() {
     const server = await serve(site);
-    const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumFlags, chromiumSandbox: false });
+    const browser = await chromium.launch({ executablePath: findChromium(), args: chromiumFlags, chromiumSandbox: sandboxed });
     return { server, browser, address: `http://127.0.0.1:${server.address().port}/` };
 }
 
