@@ -29,7 +29,7 @@ struct Session {
         : scenes(data, platform::SceneShelf::Keep::WhileInUse,
                  [this](const std::filesystem::path& file) {
                      page::fetchBeside(file);
-                     waiting = delivering.finger;
+                     if (file.stem().string().starts_with("level")) waiting = delivering.finger;
                      return platform::Failure{"its art is on its way"};
                  }),
           sound(data / "music.ogg") {}

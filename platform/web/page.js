@@ -5,8 +5,9 @@
 const mirthwickPage = (() => {
     const dataFolder = "/data";
     const storeFolder = "/store";
-    // The first screen needs only these; each level's art is fetched when the level starts.
-    const firstFiles = ["settings.toml", "shell.scene", "ads.scene", "music.ogg"];
+    // The first screen needs only these. Each level's art is fetched when the level is chosen, and the house ads'
+    // when the settings switch them on.
+    const firstFiles = ["settings.toml", "shell.scene", "music.ogg"];
     const standardGravity = 9.80665;
 
     const canvas = document.getElementById("canvas");
@@ -72,7 +73,7 @@ const mirthwickPage = (() => {
 
     // -- The game's requests
 
-    // A level's art, fetched when the level is first chosen. Its card takes the touches until it has arrived.
+    // A scene, fetched when it is first wanted. The card takes the touches until it has arrived.
     function fetchBeside(file) {
         if (fetching.has(file)) return;
         fetching.add(file);

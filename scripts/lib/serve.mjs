@@ -4,8 +4,13 @@
 import { createReadStream, promises as fs } from "node:fs";
 import { createServer } from "node:http";
 import path from "node:path";
+import { pipeline } from "node:stream";
 import { pathToFileURL } from "node:url";
+import { createGzip } from "node:zlib";
 
+// As web servers do, the program and the page are compressed for a browser that takes it; pictures and music are
+// compressed already.
+const compressed = new Set([".html", ".js", ".wasm", ".toml"]);
 const types = {
     ".html": "text/html; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
@@ -23,12 +28,15 @@ export function serve(folder, port = 0) {
         try {
             if ((await fs.stat(file)).isDirectory()) file = path.join(file, "index.html");
             const { size } = await fs.stat(file);
-            response.writeHead(200, {
-                "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                "Content-Length": size,
-                "Cache-Control": "no-cache",
-            });
-            createReadStream(file).pipe(response);
+            const type = path.extname(file);
+            const headers = { "Content-Type": types[type] ?? "application/octet-stream", "Cache-Control": "no-cache" };
+            if (compressed.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+                response.writeHead(200, { ...headers, "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
+                pipeline(createReadStream(file), createGzip(), response, () => {});
+            } else {
+                response.writeHead(200, { ...headers, "Content-Length": size });
+                createReadStream(file).pipe(response);
+            }
         } catch {
             response.writeHead(404).end();
         }

@@ -70,14 +70,15 @@ async function assertLooksAlike(phone, desktop, what) {
 test("the title shows within the byte budget, and looks as on the desktop", async () => {
     const desktop = startDesktop();
     const phone = await atTitle(desktop);
-    const { bytes, shownAt, firstFrameAt } = await phone.page.evaluate(() => {
+    const { bytes, whole, shownAt, firstFrameAt } = await phone.page.evaluate(() => {
         const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
         const shownAt = mirthwickPage.figures.titleShownAt;
         const before = entries.filter((entry) => entry.responseEnd <= shownAt);
         const { firstFrameAt } = mirthwickPage.figures;
-        return { bytes: before.reduce((sum, entry) => sum + entry.encodedBodySize, 0), shownAt, firstFrameAt };
+        const sum = (size) => before.reduce((total, entry) => total + entry[size], 0);
+        return { bytes: sum("encodedBodySize"), whole: sum("decodedBodySize"), shownAt, firstFrameAt };
     });
-    console.log(`figure: ${(bytes / 1048576).toFixed(2)} MiB fetched before the title`);
+    console.log(`figure: ${(bytes / 1048576).toFixed(2)} MiB fetched before the title, ${(whole / 1048576).toFixed(2)} MiB uncompressed`);
     console.log(`figure: ${Math.round(firstFrameAt)} ms from navigation to the first picture (the loading screen)`);
     console.log(`figure: ${Math.round(shownAt)} ms from navigation to the title`);
     assert.ok(bytes < 8 << 20, `${bytes} bytes before the title`);
@@ -173,10 +174,10 @@ test("level 15 is fetched, played to its end by touches, and its score outlives 
     await press(phone, again, "nextlevel");
     await sleep(settle);
     await again.ask(`wait ${settle}`);
-    assert.deepEqual(await fetched(), ["ads.scene", "shell.scene"]);
+    assert.deepEqual(await fetched(), ["shell.scene"]);
     await press(phone, again, "levl14");
     await waitForScreen(phone.page, "addlevel", { level: "running" });
-    assert.deepEqual(await fetched(), ["ads.scene", "level14.scene", "shell.scene"]);
+    assert.deepEqual(await fetched(), ["level14.scene", "shell.scene"]);
     await assertLooksAlike(phone, again, "level14");
     await phone.context.close();
 });
