@@ -49,8 +49,9 @@ export async function startBrowser() {
     return { server, browser, address: `http://127.0.0.1:${server.address().port}/` };
 }
 
-// A phone held sideways: its own storage, touch, and every line of the console kept.
-export async function openPhone(browser, address) {
+// A phone held sideways: its own storage, touch, and every line of the console kept. `prepare` may set up the page
+// before it is opened.
+export async function openPhone(browser, address, prepare = async () => {}) {
     const context = await browser.newContext({
         viewport: { width: phone.width, height: phone.height },
         deviceScaleFactor: phone.scale,
@@ -62,6 +63,7 @@ export async function openPhone(browser, address) {
     page.on("console", (message) => lines.push(message.text()));
     page.on("pageerror", (error) => lines.push(`page error: ${error.stack}`));
     const protocol = await context.newCDPSession(page);
+    await prepare(page);
     await page.goto(address);
     return { context, page, lines, protocol };
 }

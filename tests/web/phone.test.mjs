@@ -2,6 +2,7 @@
 // without a window plays the same touches beside it, and its pictures are what the phone's should look like.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -182,26 +183,51 @@ test("level 15 is fetched, played to its end by touches, and its score outlives 
     await phone.context.close();
 });
 
-test("a module whose digest is wrong is refused, and said so on the console", async () => {
-    const desktop = startDesktop();
-    const phone = await atTitle(desktop);
-    await phone.page.route("**/level15.wasm", async (route) => {
-        const response = await route.fetch();
-        const body = await response.body();
-        body[body.length - 1] ^= 0xff;
-        await route.fulfill({ response, body });
+// Each way in which the desktop refuses level 15 holds in the browser: the page serves these in place of the module
+// and of the shipped settings' digest, and the level's page stays without a level.
+const tinyModule = Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]); // a valid, empty WebAssembly module
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+const refusals = [
+    { why: "a failed download", status: 404, line: /^level 15 cannot be fetched: the server answered 404$/ },
+    { why: "a wrong digest", change: (body) => (body[body.length - 1] ^= 0xff), line: /^level 15 is refused: its digest/ },
+    { why: "no digest", digest: () => "", line: /^level 15 is refused: remote_level.digest is not set$/ },
+    {
+        why: "another version",
+        body: tinyModule,
+        digest: () => sha256(tinyModule),
+        line: /^level 15 is refused: it was built for another version of the game$/,
+    },
+];
+
+for (const { why, status, change, body, digest, line } of refusals) {
+    test(`level 15 is refused for ${why}, and says so on the console`, async () => {
+        const desktop = startDesktop();
+        const phone = await openPhone(browser, address, async (page) => {
+            await page.route("**/level15.wasm", async (route) => {
+                if (status) return route.fulfill({ status });
+                const response = await route.fetch();
+                const served = body ?? (await response.body());
+                change?.(served);
+                await route.fulfill({ response, body: served });
+            });
+            if (!digest) return;
+            await page.route("**/settings.toml", async (route) => {
+                const response = await route.fetch();
+                const text = (await response.text()).replace(/^digest = ".*"$/m, `digest = "${digest()}"`);
+                await route.fulfill({ response, body: text });
+            });
+        });
+        await Promise.all([waitForScreen(phone.page, "playPage"), desktop.waitForScreen("playPage")]);
+        await toLevelSelect(phone, desktop);
+        await press(phone, desktop, "levl15");
+        await waitForScreen(phone.page, "addlevel");
+        for (let waited = 0; !phone.lines.some((text) => text.startsWith("level 15 ")); waited += 100) {
+            assert.ok(waited < 30_000, "level 15 was neither refused nor loaded");
+            await sleep(100);
+        }
+        assert.ok(phone.lines.some((text) => line.test(text)), phone.lines.join("\n"));
+        await sleep(500);
+        assert.equal(await phone.page.evaluate(() => document.body.dataset.level), "none");
+        await phone.context.close();
     });
-    await press(phone, desktop, "play_btn");
-    await waitForScreen(phone.page, "levelpage");
-    await sleep(500);
-    await desktop.ask("wait 500");
-    await press(phone, desktop, "levl15");
-    await waitForScreen(phone.page, "addlevel");
-    for (let waited = 0; !phone.lines.some((line) => line.startsWith("level 15 ")); waited += 100) {
-        assert.ok(waited < 30_000, "level 15 was neither refused nor loaded");
-        await sleep(100);
-    }
-    assert.ok(phone.lines.some((line) => /^level 15 is refused: .*digest/.test(line)), phone.lines.join("\n"));
-    assert.equal(await phone.page.evaluate(() => document.body.dataset.level), "none");
-    await phone.context.close();
-});
+}
