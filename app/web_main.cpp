@@ -1,5 +1,5 @@
 // Mirthwick in a web browser: makes the page's platform and the game, and plays a turn of the loop at each of the
-// browser's frames. The page itself is app/web/.
+// browser's frames. The page itself is platform/web/index.html and page.js.
 
 #include "app/game.h"
 #include "app/loop.h"
@@ -56,12 +56,20 @@ void end(Session& session, const std::string& why) {
     emscripten_cancel_main_loop();
 }
 
-// The page's own events: the back gesture, and the page hidden or shown.
-void addPageEvents(Session& session, std::vector<platform::Event>& events) {
+// The back gesture, which the page counts.
+void addBackPresses(std::vector<platform::Event>& events) {
     for (int presses = page::takeBackPresses(); presses > 0; --presses) events.push_back({Kind::Back});
-    if (const bool shown = page::shown(); shown != session.shown) {
-        session.shown = shown;
-        events.push_back({shown ? Kind::Activate : Kind::Deactivate});
+}
+
+// A hidden page stops its sound at once, for it gets no frames until it is shown again.
+void whenShown(void* state, bool shown) {
+    Session& session = *static_cast<Session*>(state);
+    if (shown == session.shown || session.game->quitting()) return;
+    session.shown = shown;
+    if (shown) {
+        session.game->activate();
+    } else {
+        session.game->deactivate();
     }
 }
 
@@ -83,7 +91,7 @@ void frame(void* state) {
     stage::Stage& stage = game.stage();
 
     std::vector<platform::Event> events = session.window->wait(std::chrono::milliseconds(0));
-    addPageEvents(session, events);
+    addBackPresses(events);
     pressAgain(session, events);
     const auto passed = std::chrono::duration_cast<stage::Duration>(
                             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - session.start)) -
@@ -126,6 +134,7 @@ std::optional<platform::Failure> start() {
     auto window = platform::Window::open("Mirthwick");
     if (!window) return window.failure();
     session->window = std::move(*window);
+    page::listenWhenShown(whenShown, session);
     // At the browser's own pace, which is the display's.
     emscripten_set_main_loop_arg(frame, session, 0, false);
     return std::nullopt;

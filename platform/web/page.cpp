@@ -10,7 +10,8 @@ namespace {
 // Each asks the object that page.js puts on the page; whatever is more than a call is written there.
 EM_JS(float, pageTilt, (), { return mirthwickPage.tilt(); });
 EM_JS(int, pageBackPresses, (), { return mirthwickPage.takeBackPresses(); });
-EM_JS(int, pageShown, (), { return mirthwickPage.shown(); });
+EM_JS(void, pageListenWhenShown, (ShownListener listener, void* context),
+      { mirthwickPage.listenWhenShown(function(shown) { getWasmTableEntry(listener)(context, shown); }); });
 EM_JS(void, pageGoodbye, (const char* why), { mirthwickPage.sayGoodbye(UTF8ToString(why)); });
 EM_JS(void, pageFetch, (const char* file), { mirthwickPage.fetchBeside(UTF8ToString(file)); });
 EM_JS(int, pageArrival, (), { return mirthwickPage.takeArrival(); });
@@ -41,8 +42,8 @@ int takeBackPresses() {
     return pageBackPresses();
 }
 
-bool shown() {
-    return pageShown() != 0;
+void listenWhenShown(ShownListener listener, void* context) {
+    pageListenWhenShown(listener, context);
 }
 
 void showScreen(const std::string& label, bool level) {

@@ -14,8 +14,10 @@ namespace platform::page {
 float tilt();
 // How often the player has gone back (the phone's back gesture, or the browser's back button) since the last call.
 int takeBackPresses();
-// Whether the page is shown, rather than hidden behind another tab or app.
-bool shown();
+// Calls `listener` with `context` when the page is hidden behind another tab or app, or shown again. That may be
+// between frames: a hidden page gets none.
+using ShownListener = void (*)(void* context, bool shown);
+void listenWhenShown(ShownListener listener, void* context);
 
 // The label of the screen on show, "" while loading, and whether a level runs on it; the page keeps them for its
 // tests.

@@ -252,7 +252,8 @@ const mirthwickPage = (() => {
             backPresses = 0;
             return presses;
         },
-        shown: () => (document.visibilityState === "visible" ? 1 : 0),
+        listenWhenShown: (listener) =>
+            document.addEventListener("visibilitychange", () => listener(document.visibilityState === "visible")),
         takeArrival: () => {
             const arrived = arrivals > 0;
             arrivals = 0;

@@ -111,6 +111,38 @@ test("the back key opens the quit dialog: No closes it, Yes leaves a card that a
     await phone.context.close();
 });
 
+// The loudest sample that the game last handed to the browser's audio; 0 once the sound has stopped.
+const loudness = (page) =>
+    page.evaluate(() => {
+        const buffer = Module.SDL2?.audio?.currentOutputBuffer;
+        return buffer ? Math.max(...buffer.getChannelData(0).map(Math.abs)) : 0;
+    });
+
+async function setShown(page, shown) {
+    await page.evaluate((visible) => {
+        Object.defineProperty(document, "visibilityState", { value: visible ? "visible" : "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, shown);
+    await sleep(500);
+}
+
+test("a hidden page stops the music, and a shown one starts it again unless it is muted", async () => {
+    const desktop = startDesktop();
+    const phone = await atTitle(desktop);
+    await sleep(500);
+    assert.ok((await loudness(phone.page)) > 0.01, "no music on the title");
+    await setShown(phone.page, false);
+    assert.equal(await loudness(phone.page), 0);
+    await setShown(phone.page, true);
+    assert.ok((await loudness(phone.page)) > 0.01, "no music once shown again");
+
+    await press(phone, desktop, "sound1");
+    await setShown(phone.page, false);
+    await setShown(phone.page, true);
+    assert.equal(await loudness(phone.page), 0);
+    await phone.context.close();
+});
+
 // The walkthrough as the desktop plays it: touches at points of the stage, and the time between them.
 function walkthroughScript() {
     const script = execFileSync(path.join(project, "build/walk"), ["15"], { encoding: "utf8" });
