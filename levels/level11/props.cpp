@@ -26,14 +26,16 @@ void level11::declareProps() {
 
     prop("place1").shows(6, crateOpened).runs(2, 6, beat).blocks(Block::Room, 2, 5);
 
-    // The tiger board, seen from a step back, shows its panels in a new muddle each time.
-    prop("puzz").shows(2, boardWhole).onAppear([this](const Clip& board) {
-        puzzles::Pieces(board, "s", 9).show(generateRandom(1, 9));
-    });
-    prop("puz").shows(2, boardWhole);
+    // The tiger board and the prop cabinet, seen from a step back, show their panels in a new muddle each time.
+    const auto muddle = [this](int panels) {
+        return [this, panels](const Clip& board) {
+            puzzles::Pieces(board, "s", static_cast<std::size_t>(panels)).show(generateRandom(1, panels));
+        };
+    };
+    for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole).onAppear(muddle(9));
 
     prop("place2").shows(5, trapezeDown).runs(2, 5, beat).blocks(Block::Room, 2, 4);
-    prop("puz1").shows(2, cabinetOpen);
+    prop("puz1").shows(2, cabinetOpen).onAppear(muddle(6));
     prop("box2").shows(2, tigerHome);
 
     prop("place3")
