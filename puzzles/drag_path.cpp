@@ -86,9 +86,7 @@ Effect dragPath(Level& level, DragPath path) {
             .fences = Pieces(puzzle, rules.fence, static_cast<std::size_t>(rules.fences)),
         });
         lane->marker.hide();
-        afterOrNow(puzzle, rules.startDelay, [lane] {
-            lane->start.onPress([lane] { lane->begin(lane); });
-        });
+        afterOrNow(puzzle, rules.startDelay, [lane] { lane->start.onPress([lane] { lane->begin(lane); }); });
     };
 }
 

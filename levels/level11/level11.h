@@ -7,8 +7,8 @@ namespace levels {
 
 class level11 : public engine::Level {
 public:
-    static constexpr engine::Item poster{1}, slate{2}, card{3}, pump{4}, ribbonKey{5}, hookPole{6}, hammer{7},
-        seed{8}, spanner{9}, gateWheel{10}, leatherCase{11}, meat{12};
+    static constexpr engine::Item poster{1}, slate{2}, card{3}, pump{4}, ribbonKey{5}, hookPole{6}, hammer{7}, seed{8},
+        spanner{9}, gateWheel{10}, leatherCase{11}, meat{12};
 
     level11() : Level(engine::manners::closesNumbered) {
         declareViews();

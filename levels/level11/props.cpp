@@ -44,10 +44,9 @@ void level11::declareProps() {
         .runs(seedFirst, seedLast)
         .blocks(Block::Room, seedFirst, seedLast)
         .at(seedLast, leadTo("bg1"));
-    prop("place3")
-        .in({"bg1"})
-        .resumes(doorFirst, cotePoured, seedPoured, doveFlown)
-        .at(doveCalled, [this] { clip("dove").play(flightFirst); });
+    prop("place3").in({"bg1"}).resumes(doorFirst, cotePoured, seedPoured, doveFlown).at(doveCalled, [this] {
+        clip("dove").play(flightFirst);
+    });
     prop("dove").shows(doveSits, doveFlown).stopsAt({doveSits}).blocks(Block::Room, flightFirst + 1, doveSits - 1);
 
     // The meat chest, up close and beside the gate. Unlocked, it brings the player back to the gate.

@@ -21,17 +21,16 @@ void level11::declarePuzzles() {
     prop("solln2").onAppear(tileSwap(*this, cabinet));
 
     // Frame 1 of each dial is a bare ring; then star, moon, heart and diamond.
-    const DialLock caseLock{.solution = {2, 3, 4, 5},
-                            .needs = taken(slate),
-                            .startDelay = 100ms,
-                            .success = {.opens = caseOpen, .spends = {slate}, .then = [this] {
-                                            clip("panel4.objj").go(2);
-                                        }}};
+    const DialLock caseLock{
+        .solution = {2, 3, 4, 5},
+        .needs = taken(slate),
+        .startDelay = 100ms,
+        .success = {.opens = caseOpen, .spends = {slate}, .then = [this] { clip("panel4.objj").go(2); }}};
     prop("panel4.objj.solln3").onAppear(dialLock(*this, caseLock));
 
-    const DragPath lane{.success = {.delay = 200ms, .opens = tigerHome, .leadsTo = "zoom24", .then = [this] {
-                                        interAdFun();
-                                    }, .ad = false}};
+    const DragPath lane{
+        .success = {
+            .delay = 200ms, .opens = tigerHome, .leadsTo = "zoom24", .then = [this] { interAdFun(); }, .ad = false}};
     prop("solln4").onAppear(dragPath(*this, lane));
 }
 
