@@ -14,6 +14,7 @@ public:
         declareViews();
         declareItems();
         declareProps();
+        declareAnimals();
         declarePuzzles();
     }
 
@@ -21,6 +22,7 @@ private:
     void declareViews();
     void declareItems();
     void declareProps();
+    void declareAnimals();
     void declarePuzzles();
 
     // The time between two poses of a prop that a rule sets going.
