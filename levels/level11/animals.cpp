@@ -11,8 +11,10 @@ namespace {
 constexpr int seedFirst = 2, seedLast = 24;
 // then, back in the ring, its door opening on the dove. On its last frame it stands open.
 constexpr int doorFirst = 25, doveCalled = 40, cotePoured = 41;
-// The dove's flight to the high perch, where it sits with the key on its last frame.
+// The dove's flight to the high perch, where it sits with the key on its last frame. It glides slowly enough to be
+// followed across the tent.
 constexpr int flightFirst = 2, doveSits = 14;
+constexpr Duration flightPace = 80ms;
 
 } // namespace
 
@@ -23,10 +25,14 @@ void level11::declareAnimals() {
         .runs(seedFirst, seedLast)
         .blocks(Block::Room, seedFirst, seedLast)
         .at(seedLast, leadTo("bg1"));
-    prop("place3").in({"bg1"}).resumes(doorFirst, cotePoured, seedPoured, doveFlown).at(doveCalled, [this] {
-        clip("dove").play(flightFirst);
-    });
-    prop("dove").shows(doveSits, doveFlown).stopsAt({doveSits}).blocks(Block::Room, flightFirst + 1, doveSits - 1);
+    prop("place3")
+        .in({"bg1"})
+        .resumes(doorFirst, cotePoured, seedPoured, doveFlown)
+        .at(doveCalled, send("dove", flightFirst));
+    prop("dove")
+        .shows(doveSits, doveFlown)
+        .runs(flightFirst, doveSits, flightPace)
+        .blocks(Block::Room, flightFirst + 1, doveSits - 1);
 
     // The cage's blind rolls up on the lion. Fed, it gets up off the slate.
     prop("place5").shows(2, blindUp).click("zs1", {.on = 1, .sets = blindUp}, goTo(2));

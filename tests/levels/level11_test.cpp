@@ -98,6 +98,18 @@ TEST_F(Level11, OnceTheWheelIsFittedThereIsNoWayBackFromTheGate) {
     EXPECT_EQ(session->screen(), "escapepage");
 }
 
+TEST_F(Level11, TheDoveFliesToItsPerchOnceTheCoteOpensAndKeepsTheRoomStillMeanwhile) {
+    walkUpTo("hitstobj3");
+    player.awaitView("bg1");
+    EXPECT_TRUE(player.canPress("hit7")) << "the cote's door opens without a blocker";
+    session->wait(800ms);
+    EXPECT_GT(player.clip("dove").frame(), 2);
+    EXPECT_FALSE(player.canPress("hit7"));
+    session->wait(1s);
+    EXPECT_EQ(player.clip("dove").frame(), 14);
+    EXPECT_TRUE(player.canPress("thing5"));
+}
+
 TEST_F(Level11, ADoveWhoseFlightWasMissedWaitsOnItsPerch) {
     walkUpTo("hitstobj3");
     player.awaitView("bg1");
