@@ -2,7 +2,6 @@
 #include "levels/level11/level11.h"
 #include "tools/walk/guide.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,30 +15,15 @@ const Code cabinetOrder{"solln2.s", {6, 5, 4, 2, 3, 1}};
 const Code caseLock{"panel4.objj.solln3.s", {2, 3, 4, 5}};
 
 constexpr int hoops = 11;
-constexpr float fingerStep = 12; // between two moves of the finger, in stage units
 
-// Presses the tiger and leads it through the hoops in turn to its pedestal, moving as a finger does.
+// Presses the tiger and leads it through the hoops in turn to its pedestal.
 void leadTiger(Player& player) {
-    playtest::Session& session = player.session();
     player.await("the tiger to listen", [&] { return player.clip("solln4.tiger").listens(); });
     std::vector<stage::Point> way;
     for (int hoop = 1; hoop <= hoops + 1; ++hoop) {
         way.push_back(player.clip("solln4.r" + std::to_string(hoop)).box().centre());
     }
-    stage::Point finger = player.clip("solln4.tiger").box().centre();
-    session.down(finger);
-    for (const stage::Point to : way) {
-        const float length = std::hypot(to.x - finger.x, to.y - finger.y);
-        const int steps = std::max(1, static_cast<int>(length / fingerStep));
-        for (int step = 1; step <= steps; ++step) {
-            const float along = static_cast<float>(step) / static_cast<float>(steps);
-            session.move({finger.x + (to.x - finger.x) * along, finger.y + (to.y - finger.y) * along});
-            session.wait(10ms);
-        }
-        finger = to;
-    }
-    session.up(finger);
-    session.wait(600ms);
+    player.dragThrough("solln4.tiger", way);
 }
 
 void findPoster(Player& player) {
