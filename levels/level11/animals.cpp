@@ -19,6 +19,7 @@ constexpr Duration flightPace = 80ms;
 } // namespace
 
 void level11::declareAnimals() {
+    // The dovecote (`place3`), up close and in the ring.
     prop("place3")
         .in({"zoom11"})
         .shows(cotePoured, seedPoured)
@@ -34,7 +35,7 @@ void level11::declareAnimals() {
         .runs(flightFirst, doveSits, flightPace)
         .blocks(Block::Room, flightFirst + 1, doveSits - 1);
 
-    // The cage's blind rolls up on the lion. Fed, it gets up off the slate.
+    // The cage wagon's blind (`place5`) rolls up on the lion. Fed, it gets up off the slate.
     prop("place5").shows(2, blindUp).click("zs1", {.on = 1, .sets = blindUp}, goTo(2));
     prop("place5.lion").shows(5, lionFed).runs(2, 5, beat).blocks(Block::Room, 2, 4);
 }

@@ -1,4 +1,5 @@
-// The tiger board, the prop cabinet, the case's dials and the hoop lane.
+// The tiger board (`solln`), the prop cabinet's flaps (`solln2`), the case's dials (`solln3`) and the hoop lane
+// (`solln4`).
 #include "levels/level11/level11.h"
 
 #include "puzzles/dial_lock.h"

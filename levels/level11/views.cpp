@@ -6,10 +6,13 @@ namespace levels {
 using namespace engine;
 
 void level11::declareViews() {
+    // The toolbox, the crate, the tiger board, the trapeze, the prop cabinet, the dovecote, the high perch, the gate,
+    // the cage wagon, the hoop lane, the flat ball and the drum.
     wall("bg1").hotspots(1, {"zoom2", "zoom3", "zoom6", "zoom8", "zoom10", "zoom11", "zoom17", "zoom19", "zoom21",
                              "zoom24", "zoom25", "zoom30"});
     views({"zoom2", "zoom3", "zoom8", "zoom11", "zoom17", "zoom21", "zoom25"}, {.parent = "bg1"});
 
+    // Each of these has a closer look, which is gone once what it holds is done.
     view("zoom6", {.parent = "bg1"}).jump("zss1", "zoom5", {.until = boardWhole});
     view("zoom5", {.parent = "zoom6"});
 
