@@ -1,6 +1,9 @@
 // The tent and the ways between its views.
 #include "levels/level11/level11.h"
 
+#include <string>
+#include <string_view>
+
 namespace levels {
 
 using namespace engine;
@@ -12,21 +15,22 @@ void level11::declareViews() {
                              "zoom24", "zoom25", "zoom30"});
     views({"zoom2", "zoom3", "zoom8", "zoom11", "zoom17", "zoom21", "zoom25"}, {.parent = "bg1"});
 
-    // Each of these has a closer look, which is gone once what it holds is done.
-    view("zoom6", {.parent = "bg1"}).jump("zss1", "zoom5", {.until = boardWhole});
-    view("zoom5", {.parent = "zoom6"});
-
-    view("zoom10", {.parent = "bg1"}).jump("zss1", "zoom9", {.until = cabinetOpen});
-    view("zoom9", {.parent = "zoom10"});
-
-    view("zoom19", {.parent = "bg1"}).jump("zss1", "zoom18", {.until = chestUnlocked});
-    view("zoom18", {.parent = "zoom19"});
-
-    view("zoom24", {.parent = "bg1"}).jump("zss1", "zoom31", {.until = tigerHome});
-    view("zoom31", {.parent = "zoom24"});
-
-    view("zoom30", {.parent = "bg1"}).jump("zss1", "zoom29", {.until = claspUndone});
-    view("zoom29", {.parent = "zoom30"});
+    // Each of these has a closer look, which is gone once what it holds is done: the tiger board, the prop cabinet,
+    // the meat chest, the hoop lane and the drum.
+    struct Closer {
+        std::string_view view;
+        std::string_view closer;
+        When goneOnce;
+    };
+    const Closer closers[] = {{"zoom6", "zoom5", boardWhole},
+                              {"zoom10", "zoom9", cabinetOpen},
+                              {"zoom19", "zoom18", chestUnlocked},
+                              {"zoom24", "zoom31", tigerHome},
+                              {"zoom30", "zoom29", claspUndone}};
+    for (const auto& [outer, inner, goneOnce] : closers) {
+        view(outer, {.parent = "bg1"}).jump("zss1", inner, {.until = goneOnce});
+        view(inner, {.parent = std::string(outer)});
+    }
 }
 
 } // namespace levels

@@ -76,10 +76,7 @@ void openTheGate(Player& player) {
 }
 
 void walkthrough(Player& player) {
-    findPoster(player);
-    solveBoards(player);
-    feedTheAnimals(player);
-    openTheGate(player);
+    for (const auto part : {findPoster, solveBoards, feedTheAnimals, openTheGate}) part(player);
 }
 
 } // namespace

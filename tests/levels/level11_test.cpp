@@ -98,24 +98,29 @@ TEST_F(Level11, OnceTheWheelIsFittedThereIsNoWayBackFromTheGate) {
     EXPECT_EQ(session->screen(), "escapepage");
 }
 
-TEST_F(Level11, TheDoveFliesToItsPerchOnceTheCoteOpensAndKeepsTheRoomStillMeanwhile) {
-    walkUpTo("hitstobj3");
-    player.awaitView("bg1");
+// The seed is in the dovecote's dish, and the player is back in the ring as the cote's door begins to open.
+struct Dove : Level11 {
+    void pourTheSeed() {
+        walkUpTo("hitstobj3");
+        player.awaitView("bg1");
+    }
+    bool sitsWithItsKey() const { return player.clip("dove").frame() == 14 && player.canPress("thing5"); }
+};
+
+TEST_F(Dove, FliesToItsPerchOnceTheCoteOpensAndKeepsTheRoomStillMeanwhile) {
+    pourTheSeed();
     EXPECT_TRUE(player.canPress("hit7")) << "the cote's door opens without a blocker";
     session->wait(800ms);
     EXPECT_GT(player.clip("dove").frame(), 2);
     EXPECT_FALSE(player.canPress("hit7"));
     session->wait(1s);
-    EXPECT_EQ(player.clip("dove").frame(), 14);
-    EXPECT_TRUE(player.canPress("thing5"));
+    EXPECT_TRUE(sitsWithItsKey());
 }
 
-TEST_F(Level11, ADoveWhoseFlightWasMissedWaitsOnItsPerch) {
-    walkUpTo("hitstobj3");
-    player.awaitView("bg1");
+TEST_F(Dove, WaitsOnItsPerchIfItsFlightWasMissed) {
+    pourTheSeed();
     hasty.press("hit7"); // before the cote's door has opened
-    EXPECT_EQ(player.clip("dove").frame(), 14);
-    EXPECT_TRUE(player.canPress("thing5"));
+    EXPECT_TRUE(sitsWithItsKey());
 }
 
 TEST_F(Level11, TheCaseStaysInTheBarUntilItsPumpIsTaken) {
