@@ -87,4 +87,13 @@ TEST_F(Level10, ALockSetBeforeItsCardWasReadOpensOnlyOnceTurnedAwayAndBack) {
     EXPECT_FALSE(player.canPress("hits2"));
 }
 
+// The key is the only way back to the lion.
+TEST_F(Level10, TheTurnedKeyLeadsBehindTheDoorAgain) {
+    walkUpTo("keyone");
+    player.awaitView("s20");
+    player.pressEach({"back_btn", "hit1", "keyone"});
+    player.awaitView("s20");
+    EXPECT_TRUE(player.canPress("lion3"));
+}
+
 } // namespace
