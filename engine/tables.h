@@ -49,6 +49,8 @@ struct Use {
     // The target is a picture of what was in the way: it is hidden from this use on.
     bool hidesTarget = false;
     bool ad = false;
+    // A wrong item, or none, on this target changes nothing at all, whatever the manner does on a miss.
+    bool missKeepsGlows = false;
 };
 
 // An item that is put together from parts. It enters the bar with the first.

@@ -38,6 +38,9 @@ void Level::hitobject(const Clip& target, const std::string& path) {
                (row.view.empty() || row.view == currentView()) && row.needs.holds();
     });
     if (rule == rules_.end()) {
+        const bool ignored = std::ranges::any_of(
+            rules_, [&path](const Rule& each) { return each.row.missKeepsGlows && pathEndsIn(path, each.target); });
+        if (ignored) return;
         switch (manner_.miss) {
         case Miss::Deselects: stobjfixed(); break;
         case Miss::ClearsGlows: inventory_.fillnull(); break;

@@ -253,7 +253,8 @@ TEST_F(Parade, FifteenSlotsMakeThreePages) {
 
 TEST_F(Parade, SelectingMarksTheItemBeforeAndAMissKeepsTheItemInHand) {
     level->use({9}, {.target = "socket"});
-    start({button("socket")});
+    level->use({9}, {.target = "keyhole", .missKeepsGlows = true});
+    start({button("socket"), button("keyhole")});
     give(1, 5);
     const auto glowOf = [this](int item) { return clip(icon(item)).glow(); };
     press(icon(2));
@@ -266,6 +267,8 @@ TEST_F(Parade, SelectingMarksTheItemBeforeAndAMissKeepsTheItemInHand) {
     EXPECT_EQ(glowOf(2)->colour, 0xFFFFCCU); // items up to 4 end with the mark
 
     press(icon(3));
+    press("keyhole"); // a miss here changes nothing
+    EXPECT_TRUE(glowOf(3));
     press("socket");
     EXPECT_FALSE(glowOf(3));
     EXPECT_EQ(level->inventory().selected(), Item{3});
