@@ -51,7 +51,7 @@ void level9::declareProps() {
         .click("zs1", {.on = 3}, playOn())
         .runs(4, 17, gateSwings)
         .blocks(Block::Everything, 4, 17)
-        .at(17, [this] { finish({.delay = 300ms}); });
+        .at(17, [this] { finish({.delay = wayOutSeen}); });
 
     declareMusicBox();
 }

@@ -7,11 +7,7 @@ namespace levels {
 
 using namespace engine;
 
-namespace {
-
-constexpr Duration gateSeen = 400ms; // the gate stands open before the level ends
-
-} // namespace
+namespace {} // namespace
 
 void level11::declareProps() {
     // The tarp over the toolbox, and the crate (`place1`), whose nails the hammer pulls.
@@ -37,7 +33,7 @@ void level11::declareProps() {
     for (const char* chest : {"place4", "place8"}) prop(chest).shows(6, chestUnlocked);
     prop("place4").runs(2, 5, beat).blocks(Block::Room, 2, 5).at(5, leadTo("zoom19", {.by = beat}));
     // The gate (`key`) winds up, and the player is kept from the room, back and all, until the level ends.
-    prop("place8.key").runs(2, 4, beat).blocks(Block::Room, 2, 4).at(4, [this] { finish({.delay = gateSeen}); });
+    prop("place8.key").runs(2, 4, beat).blocks(Block::Room, 2, 4).at(4, [this] { finish({.delay = wayOutSeen}); });
 
     // The flat ball (`place6`, in the room too), the drum's clasp (`place7`) and the drum (`box`).
     prop("place6").shows(4, ballPumped).runs(2, 4, beat).blocks(Block::Room, 2, 3);

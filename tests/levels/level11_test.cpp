@@ -94,7 +94,7 @@ TEST_F(Level11, OnceTheWheelIsFittedThereIsNoWayBackFromTheGate) {
     EXPECT_FALSE(player.canPress("back_btn"));
     session->wait(400ms);
     EXPECT_FALSE(player.canPress("back_btn")) << "back in the gate's first moments would strand the level";
-    session->wait(1s);
+    session->wait(3s);
     EXPECT_EQ(session->screen(), "escapepage");
 }
 
