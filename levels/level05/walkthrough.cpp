@@ -42,8 +42,13 @@ void emeraldFromTheOracle(Player& player) {
     player.pressEach({"zs6", "thing13", "close1_mc"});
 }
 
+// The cards are found star, sun, moon, so the tea chest's code is not the order of their signs.
 void sunFromTheClock(Player& player) {
-    player.pressEach({"hit21", "thing30", "back_btn"});
+    player.press("hit11");
+    player.use(tent::matches, "hitstobj6");
+    player.pressEach({"thing25", "back_btn", "hit12"});
+    player.use(tent::crescentKey, "hitstobj7");
+    player.pressEach({"thing17", "back_btn", "hit21", "thing30", "back_btn"});
     player.pick(tent::trickBox);
     player.pressEach({"zs3", "zs4", "zs5", "thing10", "close10_mc", "hit7", "thing9", "back_btn"});
     player.pick(tent::palmHand);
@@ -60,18 +65,14 @@ void sunFromTheClock(Player& player) {
     player.pressEach({"thing15", "back_btn"});
 }
 
-void moonAndStar(Player& player) {
+void moonFromTheAutomaton(Player& player) {
     player.pressEach({"hit14", "thing26", "thing27", "back_btn", "hit5"});
     for (const char* candle : {"hitstobj8", "hitstobj9", "hitstobj10", "hitstobj11"}) player.use(tent::lighter, candle);
     player.pressEach({"thing2", "back_btn"});
     player.pick(tent::purse);
     player.pressEach({"zs7", "thing28", "close2_mc", "hit6"});
     player.use(tent::token, "hitstobj3");
-    player.pressEach({"thing16", "back_btn", "hit11"});
-    player.use(tent::matches, "hitstobj6");
-    player.pressEach({"thing25", "back_btn", "hit12"});
-    player.use(tent::crescentKey, "hitstobj7");
-    player.pressEach({"thing17", "back_btn"});
+    player.pressEach({"thing16", "back_btn"});
 }
 
 void rubyAndSapphire(Player& player) {
@@ -91,21 +92,21 @@ void rubyAndSapphire(Player& player) {
     player.pressEach({"thing3", "thing6", "back_btn"});
     player.pick(tent::ringPouch);
     player.pressEach({"thing14", "close3_mc"});
-    player.pick(tent::scarf);
-    player.pressEach({"thing29", "close6_mc"});
 }
 
 void walkthrough(Player& player) {
     emeraldFromTheOracle(player);
     sunFromTheClock(player);
-    moonAndStar(player);
+    moonFromTheAutomaton(player);
     rubyAndSapphire(player);
 
-    player.press("hit20");
-    player.use(tent::latchLever, "hitstobj17");
-    player.pressEach({"zs282", "thing24", "back_btn", "hit18"});
+    player.press("hit18");
     for (const engine::Item gem : {tent::ruby, tent::emerald, tent::sapphire}) player.use(gem, "hitstobj13");
-    player.pressEach({"zs28", "hit19", "zss5"});
+    player.press("zs28");
+    player.pick(tent::scarf);
+    player.pressEach({"thing29", "close6_mc", "hit20"});
+    player.use(tent::latchLever, "hitstobj17");
+    player.pressEach({"zs282", "thing24", "back_btn", "hit19", "zss5"});
     player.awaitBar({tent::doorKey});
     player.use(tent::doorKey, "hitstobj16");
 }
