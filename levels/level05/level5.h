@@ -24,8 +24,15 @@ public:
     }
 
 private:
-    // The pace of nearly everything that moves here.
+    // How long each step of the tent's clockwork takes.
     static constexpr engine::Duration beat{std::chrono::milliseconds(300)};
+    // The locks and the clock take no touch this long after they appear.
+    static constexpr engine::Duration piecesWake{std::chrono::milliseconds(100)};
+    // A candle's flame takes this long to catch once the lighter has left it.
+    static constexpr engine::Duration flameCatches{std::chrono::milliseconds(200)};
+    // The star cabinet's shutters roll for one and rest for the other.
+    static constexpr engine::Duration shutterRoll{std::chrono::milliseconds(200)};
+    static constexpr engine::Duration shutterCatch{std::chrono::milliseconds(100)};
 
     void declareViews();
     void declareCloseUps();

@@ -5,13 +5,6 @@ namespace levels {
 
 using namespace engine;
 
-namespace {
-
-constexpr Duration shutterRoll = 200ms;
-constexpr Duration shutterCatch = 100ms;
-
-} // namespace
-
 void level5::declareProps() {
     // The wheel of fortune turns on its own hub, and behind it lies the star key.
     prop("wheel")

@@ -11,13 +11,6 @@ namespace levels {
 using namespace engine;
 using namespace puzzles;
 
-namespace {
-
-constexpr Duration piecesWake = 100ms;
-constexpr Duration flameCatches = 200ms;
-
-} // namespace
-
 void level5::declarePuzzles() {
     // Twelve three-way switches; the lamp over each group of three follows its middle switch.
     const DialLock switchboard{.solution = {1, 3, 2, 3, 1, 1, 3, 1, 3, 2, 2, 1},
