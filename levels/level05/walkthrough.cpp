@@ -9,9 +9,7 @@ namespace {
 
 using tent = levels::level5;
 
-void setSwitchboard(Player& player) {
-    player.turnDials("solll1.s", {1, 3, 2, 3, 1, 1, 3, 1, 3, 2, 2, 1});
-}
+const Code switchboard{"solll1.s", {1, 3, 2, 3, 1, 1, 3, 1, 3, 2, 2, 1}};
 
 // Each card tells in the bar when it was found; dial i takes the sign of the card found i-th.
 void setSigns(Player& player) {
@@ -21,7 +19,7 @@ void setSigns(Player& player) {
         const std::string rank = player.clip(card).text().value_or("");
         if (rank == "1" || rank == "2" || rank == "3") code.at(static_cast<std::size_t>(std::stoi(rank) - 1)) = sign;
     }
-    player.turnDials("solll2.s", code);
+    player.turnDials({"solll2.s", code});
 }
 
 void setClock(Player& player) {
@@ -36,7 +34,7 @@ void emeraldFromTheOracle(Player& player) {
     player.pressEach({"thing8", "back_btn"});
     player.pick(tent::locket);
     player.pressEach({"zs11", "close8_mc", "hit3", "zss22"});
-    setSwitchboard(player);
+    player.turnDials(switchboard);
     player.pressEach({"thing1", "back_btn"});
     player.pick(tent::clamshell);
     player.pressEach({"zs6", "thing13", "close1_mc"});
@@ -116,7 +114,7 @@ void walkthrough(Player& player) {
 Guide guideToLevel5() {
     return {.level = 5,
             .walkthrough = walkthrough,
-            .solvers = {{"solll1.s1", setSwitchboard}, {"solll2.s1", setSigns}, {"solll4.big", setClock}}};
+            .solvers = {dialsTo(switchboard), {"solll2.s1", setSigns}, {"solll4.big", setClock}}};
 }
 
 } // namespace walk

@@ -22,10 +22,10 @@ TEST_F(Level5, TheCardsTellTheOrderTheyWereFoundInAndThatOrderIsTheTeaChestsCode
     EXPECT_EQ(player.clip("storagedevice.stobj15.txt1").text(), "2");
     EXPECT_EQ(player.clip("storagedevice.stobj16.txt2").text(), "3");
 
-    player.turnDials("solll2.s", {2, 3, 4}); // the signs in their own order
+    player.turnDials({"solll2.s", {2, 3, 4}}); // the signs in their own order
     session->wait(1s);
     EXPECT_EQ(player.clip("cup2").frame(), 1);
-    player.turnDials("solll2.s", {4, 2, 3});
+    player.turnDials({"solll2.s", {4, 2, 3}});
     player.press("thing5");
     EXPECT_THAT(session->bar(), Not(Contains(tent::sunCard.number)));
 }
@@ -34,7 +34,7 @@ TEST_F(Level5, TheTeaChestCanBeSolvedAgainAndGivesNothingMore) {
     walkUpTo("thing5");
     player.pressEach({"back_btn", "hit13"});
     EXPECT_EQ(player.clip("cup2").frame(), 2);
-    player.turnDials("solll2.s", {4, 2, 3});
+    player.turnDials({"solll2.s", {4, 2, 3}});
     session->wait(1s);
     EXPECT_FALSE(player.canPress("thing5"));
     EXPECT_EQ(player.clip("cup2").frame(), 2);
@@ -46,7 +46,7 @@ TEST_F(Level5, TheSwitchboardWaitsForTheLocketWhileItsLampsFollowTheMiddleSwitch
         player.press("solll1.s2");
         EXPECT_EQ(player.clip("solll1.a1").frame(), lamp);
     }
-    player.turnDials("solll1.s", {1, 3, 2, 3, 1, 1, 3, 1, 3, 2, 2, 1});
+    player.turnDials({"solll1.s", {1, 3, 2, 3, 1, 1, 3, 1, 3, 2, 2, 1}});
     session->wait(1s);
     EXPECT_EQ(session->view(), "zoom28");
     EXPECT_EQ(player.clip("solll1.a2").frame(), 1);
