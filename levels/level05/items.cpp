@@ -24,6 +24,7 @@ void level5::declareCards() {
 
     // The purse lies in the dark of the shrine until its four candles are lit.
     takeableOnce(purse, candlesLit());
+    prop("thing2").shows(2, candlesLit());
 
     use(starKey, {.target = 1, .sets = casketOpened}, goTo(2));
     use(brassStar, {.target = 2, .sets = starFitted}, goTo(2));

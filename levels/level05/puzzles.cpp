@@ -39,7 +39,8 @@ void level5::declarePuzzles() {
 
 void level5::declareSlots() {
     // The lighter is away from the bar while it lights a candle, and comes back while a wick is still cold.
-    SlotFill shrine{.spends = Spend::Icon, .success = {.delay = 0ms, .spends = {lighter}, .ad = false}};
+    SlotFill shrine{.spends = Spend::Icon,
+                    .success = {.delay = 0ms, .spends = {lighter}, .then = send("thing2", 2), .ad = false}};
     for (int candle = 1; candle <= 4; ++candle) {
         const int target = 7 + candle;
         bool& lit = used.at(static_cast<std::size_t>(target));
