@@ -126,6 +126,16 @@ TEST_F(Level5, ThePalmistryHandTipsOnlyOneWayAndCanBeTappedEmpty) {
     EXPECT_THAT(session->bar(), Not(Contains(tent::palmHand.number)));
 }
 
+TEST_F(Level5, TheLastCharmPullsThePlayerBackToTheCabinetWhereverTheyHaveGone) {
+    walkUpTo("hitstobj20");
+    hasty.pressEach({"back_btn", "back_btn"});
+    EXPECT_EQ(session->view(), "bg1");
+    session->wait(400ms);
+    EXPECT_EQ(session->view(), "zoom21");
+    player.pressEach({"thing3", "thing6"});
+    EXPECT_FALSE(player.canPress("zss4"));
+}
+
 TEST_F(Level5, TheBarThatLiftsWithAClosedUpOpenKeepsTheRoomAsleep) {
     walkUpTo("zs28");
     hasty.pick(tent::scarf);
