@@ -1,10 +1,10 @@
 // The oracle's switchboard, the tea chest's sign dials, the clock, and the two groups of slots.
 #include "levels/level05/level5.h"
 
-#include "engine/names.h"
 #include "puzzles/clock_hands.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/slot_fill.h"
+#include "puzzles/slot_row.h"
 
 namespace levels {
 
@@ -38,26 +38,13 @@ void level5::declarePuzzles() {
 }
 
 void level5::declareSlots() {
-    // The lighter is away from the bar while it lights a candle, and comes back while a wick is still cold.
-    SlotFill shrine{.spends = Spend::Icon,
-                    .success = {.delay = 0ms, .spends = {lighter}, .then = send("thing2", 2), .ad = false}};
-    for (int candle = 1; candle <= 4; ++candle) {
-        const int target = 7 + candle;
-        bool& lit = used.at(static_cast<std::size_t>(target));
-        const std::string wick = numbered("s#", candle);
-        shrine.slots.push_back({target, {lighter}, lit, {numbered("bo#", candle)}, candle == 4 ? 4 : 2});
-        prop(wick).hiddenOnce(lit);
-        prop(numbered("bo#", candle))
-            .shows(5, lit)
-            .runs(2, 3, beat)
-            .runs(3, 4, 0ms)
-            .runs(4, 5, flameCatches)
-            .at(5, [this, wick] {
-                clip(wick).hide();
-                inventory().showIcon(lighter, !candlesLit().holds());
-            });
-    }
-    slotFill(*this, shrine);
+    // The lighter lights the shrine's four candles, `s1` to `s4` the cold wicks in their holders `bo1` to `bo4`.
+    slotRow(*this, {.item = lighter,
+                    .firstTarget = 8,
+                    .filled = &used,
+                    .rise = beat,
+                    .settle = flameCatches,
+                    .success = {.delay = 0ms, .then = send("thing2", 2), .ad = false}});
 
     // The three charms, each in the hollow of its shape. The last sends the player to the cabinet, wherever they are.
     slotFill(*this, {.slots = {{18, {fish}, used[18], {"place12.m1"}},
