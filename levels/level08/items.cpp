@@ -18,8 +18,8 @@ void level8::declareItems() {
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(matches));
 
     // The lantern is lit with the burning match as it goes into the lighthouse lamp, and the box of matches is done.
-    use(lantern, {.target = 13, .view = "zoom37", .needs = iconShows(matches, 2), .sets = lanternLit,
-                  .spends = Spend::Nothing},
+    use(lantern,
+        {.target = 13, .view = "zoom37", .needs = iconShows(matches, 2), .sets = lanternLit, .spends = Spend::Nothing},
         [this](const Clip& lamp) {
             spend(matches);
             spend(lantern);
@@ -33,10 +33,11 @@ void level8::declareItems() {
     use(taper, {.target = 16, .view = "zoom38", .sets = taperSet}, playOn());
 
     // The scissors cut twice, the dancer's ribbon and the cord in the pier glass, in either order.
-    use(scissors, {.target = 18, .view = "zoom39", .sets = cordCut, .spends = Spend::Nothing}, [this](const Clip& glass) {
-        glass.play(4);
-        if (ribbonCut) spend(scissors);
-    });
+    use(scissors, {.target = 18, .view = "zoom39", .sets = cordCut, .spends = Spend::Nothing},
+        [this](const Clip& glass) {
+            glass.play(4);
+            if (ribbonCut) spend(scissors);
+        });
 
     use(doorKey, {.target = 19, .view = "zoom40", .sets = doorUnlocked}, playOn());
 }

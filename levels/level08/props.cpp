@@ -23,14 +23,18 @@ void level8::declareProps() {
     prop("place12").shows(3, tokenPaid).runs(2, 3, drawerSlides);
 
     // The lighthouse lamp: five turns of its mirror bring the beam round to the taper, which catches.
-    prop("place13").shows(2, lanternLit).shows(7, taperCaught).click("zs1", nextFrame()).at(7, [this](const Clip& lamp) {
-        if (taperCaught) {
-            lamp["sty"].go(37);
-        } else {
-            taperCaught = true;
-            lamp["sty"].play(2);
-        }
-    });
+    prop("place13")
+        .shows(2, lanternLit)
+        .shows(7, taperCaught)
+        .click("zs1", nextFrame())
+        .at(7, [this](const Clip& lamp) {
+            if (taperCaught) {
+                lamp["sty"].go(37);
+            } else {
+                taperCaught = true;
+                lamp["sty"].play(2);
+            }
+        });
     prop("place13.sty").runs(2, 37).blocks(Block::Room, 2, 35);
 
     // The cannon: loaded, it fizzes and the player is sent out of the way; it fires on the next visit.
@@ -98,7 +102,10 @@ void level8::declareDancer() {
 
     // On the whirl's last frame she is already turning back to its first, and the scissors miss.
     use(scissors,
-        {.target = 30, .view = "zoom29", .needs = all(reached("place11", whirlStarts), no(reached("place11", whirlEnds))), .sets = ribbonCut,
+        {.target = 30,
+         .view = "zoom29",
+         .needs = all(reached("place11", whirlStarts), no(reached("place11", whirlEnds))),
+         .sets = ribbonCut,
          .spends = Spend::Nothing},
         [this] {
             const Clip box = clip("place11");

@@ -30,10 +30,11 @@ void level8::declarePuzzles() {
         niches.push_back({.target = niche,
                           .takes = {sunPlaque, moonPlaque, starPlaque, crownPlaque},
                           .filled = used[niche],
-                          .shownBy = {named("place1.hh", niche), named("place1.ie", niche),
-                                      named("place1.iee", niche), named("box10.cu.cu.s", niche, ".hh")}});
+                          .shownBy = {named("place1.hh", niche), named("place1.ie", niche), named("place1.iee", niche),
+                                      named("box10.cu.cu.s", niche, ".hh")}});
     }
-    niches_ = slotFill(*this, {.slots = std::move(niches), .view = "zoom7", .hidesTargets = true, .success = {.ad = false}});
+    niches_ =
+        slotFill(*this, {.slots = std::move(niches), .view = "zoom7", .hidesTargets = true, .success = {.ad = false}});
 
     const DialLock casketLock{.solution = {4, 2, 1, 3},
                               .needs = plaquesHung(),
