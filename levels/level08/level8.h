@@ -20,10 +20,15 @@ public:
         declareViews();
         declareItems();
         declareProps();
+        declareDancer();
         declarePuzzles();
+        declareMosaic();
     }
 
 private:
+    // The plaques go in niches 1 to 4 and the ornaments in niches 5 to 10 of the étagère.
+    static constexpr int plaqueNiches = 4;
+
     void declareViews();
     void declareItems();
     void declareProps();

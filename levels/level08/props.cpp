@@ -75,8 +75,6 @@ void level8::declareProps() {
     // The mirror door: it swings open on the far gallery, and the level ends there.
     prop("place19").in({"zoom40"}).blocks(Block::Everything, 2, 24).at(23, leadTo("zoom2"));
     prop("place19").in({"zoom2"}).shows(24, doorUnlocked).at(24, [this] { finish({.delay = 300ms}); });
-
-    declareDancer();
 }
 
 // The music box of the mirror dancer. Wound, it opens and she rises (frames 2 to 61), then whirls round and round

@@ -14,8 +14,6 @@ using engine::Clip;
 
 namespace {
 
-constexpr int plaqueCount = 4;
-
 std::string named(const char* stem, int number, const char* rest = "") {
     return stem + std::to_string(number) + rest;
 }
@@ -26,7 +24,7 @@ void level8::declarePuzzles() {
     // Any plaque hangs in any niche of the quatrefoil glass, and the niche's picture goes with it to the casket's
     // lid and its dial. The gems by each niche, lit once it is filled, are the dial's code.
     std::vector<Slot> niches;
-    for (int niche = 1; niche <= plaqueCount; ++niche) {
+    for (int niche = 1; niche <= plaqueNiches; ++niche) {
         niches.push_back({.target = niche,
                           .takes = {sunPlaque, moonPlaque, starPlaque, crownPlaque},
                           .filled = used[niche],
@@ -59,8 +57,6 @@ void level8::declarePuzzles() {
                      .needs = mirrorSeen,
                      .success = {.delay = 500ms, .then = send("place2.ho8", 2)}});
     prop("place2.ho8").shows(2, all(used[5], used[6], used[7], used[8], used[9], used[10]));
-
-    declareMosaic();
 }
 
 engine::When level8::mosaicFull() const {

@@ -1,13 +1,12 @@
 #include "levels/level08/level8.h"
 #include "tests/support/in_level.h"
 
-using namespace std::chrono_literals;
-using testing::Contains;
-
 namespace {
 
-using Level8 = testing_support::InLevel<8>;
 using hall = levels::level8;
+using Level8 = testing_support::InLevel<8>;
+using namespace std::chrono_literals;
+using testing::Contains;
 
 TEST_F(Level8, TheCasketsCodeIsTheSameWhicheverNicheEachPlaqueHangsIn) {
     walkUpTo("hitstobj1"); // the sun is in niche 1
