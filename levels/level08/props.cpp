@@ -37,7 +37,9 @@ void level8::declareProps() {
         });
     prop("place13.sty").runs(2, 37).blocks(Block::Room, 2, 35);
 
-    // The cannon: loaded, it fizzes and the player is sent out of the way; it fires on the next visit.
+    // The cannon: loaded, it fizzes and the player is sent out of the way; it fires on the next visit. From across
+    // the hall its touch-hole can be seen fizzing until then.
+    prop("fizz").shows(2, all(taperSet, no(cannonFired)));
     prop("place14")
         .shows(2, ballLoaded)
         .shows(3, powderPoured)
