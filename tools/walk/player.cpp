@@ -4,6 +4,7 @@
 #include "engine/names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace walk {
 namespace {
@@ -82,6 +83,25 @@ void Player::drag(std::string_view path, stage::Point to) {
     rest(path);
 }
 
+void Player::dragThrough(std::string_view path, const std::vector<stage::Point>& points) {
+    constexpr float step = 8; // units a frame: a brisk finger
+    stage::Point at = awaitReach(path);
+    session_.down(at);
+    for (const stage::Point to : points) {
+        const float dx = to.x - at.x;
+        const float dy = to.y - at.y;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / step)));
+        for (int done = 1; done <= steps; ++done) {
+            const float along = static_cast<float>(done) / static_cast<float>(steps);
+            session_.move({at.x + dx * along, at.y + dy * along});
+            session_.wait(stage::frameTime);
+        }
+        at = to;
+    }
+    session_.up(at);
+    rest(path);
+}
+
 void Player::tilt(float g, stage::Duration time) {
     session_.tilt(g);
     session_.wait(time);
@@ -99,7 +119,8 @@ void Player::awaitBar(const std::vector<engine::Item>& items) {
 }
 
 // A lock that shows its solution already opens only at a press, so then the first dial goes once round.
-void Player::turnDials(std::string_view pieces, const std::vector<int>& frames) {
+void Player::turnDials(const Code& code) {
+    const auto& [pieces, frames] = code;
     awaitReach(nth(pieces, 0));
     bool turned = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -112,7 +133,8 @@ void Player::turnDials(std::string_view pieces, const std::vector<int>& frames) 
     if (!turned) press(nth(pieces, 0), clip(nth(pieces, 0)).frames());
 }
 
-void Player::swapTiles(std::string_view pieces, const std::vector<int>& frames) {
+void Player::swapTiles(const Code& code) {
+    const auto& [pieces, frames] = code;
     awaitReach(nth(pieces, 0));
     bool swapped = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -15,6 +15,13 @@ namespace walk {
 
 using namespace std::chrono_literals;
 
+// A row of dials or tiles and the frames that solve it. `pieces` is the whole path of the pieces without their
+// number: "spv1.s".
+struct Code {
+    std::string_view pieces;
+    std::vector<int> frames;
+};
+
 // What the player was told to do could not be done.
 struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -44,14 +51,17 @@ public:
     void pick(engine::Item item);
     void use(engine::Item item, std::string_view target);
     void drag(std::string_view path, stage::Point to);
+    // Drags from the clip through each point in turn, as a finger would, in small steps a frame apart, and lifts at
+    // the last.
+    void dragThrough(std::string_view path, const std::vector<stage::Point>& points);
     void tilt(float g, stage::Duration time);
     void awaitView(std::string_view label);
     void awaitBar(const std::vector<engine::Item>& items);
     void await(std::string_view what, const std::function<bool()>& condition);
 
-    // Ways to solve the common puzzles. `pieces` is the whole path of the pieces without their number: "spv1.s".
-    void turnDials(std::string_view pieces, const std::vector<int>& frames);
-    void swapTiles(std::string_view pieces, const std::vector<int>& frames);
+    // Ways to solve the common puzzles.
+    void turnDials(const Code& code);
+    void swapTiles(const Code& code);
 
 private:
     std::optional<stage::Point> reach(std::string_view path) const;
