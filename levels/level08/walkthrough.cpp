@@ -9,6 +9,10 @@ namespace {
 
 using hall = levels::level8;
 
+// The gems by the niches, and the jester put back together two tiles at a time, however the tiles are dealt.
+const Code casketLock{"sprv1.s", {4, 2, 1, 3}};
+const Code jester{"place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10}};
+
 void plaquesAndCasket(Player& player) {
     player.pressEach({"hit1", "thing12", "back_btn", "hit2", "thing13", "back_btn"});
     player.pressEach({"hit3", "thing14", "back_btn", "hit4", "thing15", "back_btn", "hit5"});
@@ -17,7 +21,7 @@ void plaquesAndCasket(Player& player) {
     player.use(hall::starPlaque, "hitstobj3");
     player.use(hall::crownPlaque, "hitstobj4");
     player.pressEach({"back_btn", "hit6", "zss1"});
-    player.turnDials("sprv1.s", {4, 2, 1, 3});
+    player.turnDials(casketLock);
     player.awaitView("zoom10");
     player.pressEach({"thing24", "thing25", "thing26", "thing27", "thing28", "thing29", "back_btn"});
 }
@@ -84,16 +88,7 @@ void walkthrough(Player& player) {
 } // namespace
 
 Guide guideToLevel8() {
-    return {.level = 8,
-            .walkthrough = walkthrough,
-            .solvers = {{"sprv1.s1",
-                         [](Player& player) {
-                             player.turnDials("sprv1.s", {4, 2, 1, 3});
-                         }},
-                        // However the tiles are dealt, the jester is put back together two tiles at a time.
-                        {"place20.sprv2.s1", [](Player& player) {
-                             player.swapTiles("place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10});
-                         }}}};
+    return {.level = 8, .walkthrough = walkthrough, .solvers = {dialsTo(casketLock), tilesTo(jester)}};
 }
 
 } // namespace walk

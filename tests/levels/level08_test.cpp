@@ -19,7 +19,7 @@ TEST_F(Level8, TheCasketsCodeIsTheSameWhicheverNicheEachPlaqueHangsIn) {
     EXPECT_EQ(player.clip("box10.cu.cu.s2.hh").frame(), 4) << "the lid does not show the star of niche 2";
     player.press("zss1");
     EXPECT_EQ(player.clip("sprv1.s4.hh").frame(), 3) << "dial 4 does not bear the moon of niche 4";
-    player.turnDials("sprv1.s", {4, 2, 1, 3});
+    player.turnDials({"sprv1.s", {4, 2, 1, 3}});
     player.awaitView("zoom10");
     EXPECT_TRUE(player.canPress("thing29"));
 }
@@ -66,7 +66,7 @@ TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
     player.press("back_btn");
     EXPECT_EQ(player.clip("place20.s8").frame(), 10) << "the door does not show the tiles as they were laid";
     player.press("zss1");
-    player.swapTiles("place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10});
+    player.swapTiles({"place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10}});
     player.awaitView("zoom24");
     EXPECT_EQ(player.clip("place20").frame(), 3);
     EXPECT_TRUE(player.canPress("thing19"));
