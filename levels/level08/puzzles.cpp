@@ -4,6 +4,7 @@
 #include "puzzles/dial_lock.h"
 #include "puzzles/tile_swap.h"
 
+#include <algorithm>
 #include <string>
 
 namespace levels {
@@ -13,6 +14,9 @@ using engine::all;
 using engine::Clip;
 
 namespace {
+
+constexpr engine::Duration ornamentSettles = 300ms; // into its niche
+constexpr engine::Duration drawerOpens = 500ms;     // after the sixth ornament
 
 std::string named(const char* stem, int number, const char* rest = "") {
     return stem + std::to_string(number) + rest;
@@ -50,12 +54,12 @@ void level8::declarePuzzles() {
                          .takes = {ornaments[index]},
                          .filled = used[niche + 4],
                          .shownBy = {named("place2.ho", niche)}});
-        prop(named("place2.ho", niche)).shows(3, used[niche + 4]).runs(2, 3, 300ms);
+        prop(named("place2.ho", niche)).shows(3, used[niche + 4]).runs(2, 3, ornamentSettles);
     }
     slotFill(*this, {.slots = std::move(shelf),
                      .view = "zoom18",
                      .needs = mirrorSeen,
-                     .success = {.delay = 500ms, .then = send("place2.ho8", 2)}});
+                     .success = {.delay = drawerOpens, .then = send("place2.ho8", 2)}});
     prop("place2.ho8").shows(2, all(used[5], used[6], used[7], used[8], used[9], used[10]));
 }
 

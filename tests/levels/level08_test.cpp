@@ -72,6 +72,21 @@ TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
     EXPECT_TRUE(player.canPress("thing19"));
 }
 
+TEST_F(Level8, TheLooseTilesComeRightOnlyOnceThePosterHasBeenSeen) {
+    walkUpTo("close1"); // all nine tiles are in hand, and the poster has not been looked at
+    player.pressEach({"bt1", "hit13", "zss1"});
+    for (int cell = 1; cell <= hall::cells; ++cell) {
+        player.use(hall::tile(cell % hall::cells + 1), "hitstobj" + std::to_string(20 + cell));
+    }
+    const walk::Code jester{"place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    player.swapTiles(jester);
+    session->wait(1s);
+    EXPECT_EQ(session->level().label(), "zoom26") << "the door opened for a player who never saw the jester";
+    player.pressEach({"back_btn", "back_btn", "bt2", "hit9", "back_btn", "bt1", "hit13", "zss1"});
+    player.swapTiles(jester);
+    player.awaitView("zoom24");
+}
+
 TEST_F(Level8, TheCannonSendsThePlayerAwayAndFiresOnTheNextVisitBehindTheBlocker) {
     walkUpTo("hitstobj16");
     player.awaitView("bg1");
