@@ -16,7 +16,7 @@ TEST_F(Level8, TheCasketsCodeIsTheSameWhicheverNicheEachPlaqueHangsIn) {
     EXPECT_GT(player.clip("place1.ie3").frame(), 1) << "niche 3 lit no gem";
     EXPECT_FALSE(player.canPress("hitstobj2")) << "a filled niche takes a second plaque";
     player.pressEach({"back_btn", "hit6"});
-    EXPECT_EQ(player.clip("box10.cu.cu.s2.hh").frame(), 4) << "the lid does not show the star of niche 2";
+    EXPECT_EQ(player.clip("box10.cu.cu.s2.hh").frame(), 4) << "the casket does not show the star of niche 2";
     player.press("zss1");
     EXPECT_EQ(player.clip("sprv1.s4.hh").frame(), 3) << "dial 4 does not bear the moon of niche 4";
     player.turnDials({"sprv1.s", {4, 2, 1, 3}});
