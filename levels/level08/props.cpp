@@ -74,9 +74,9 @@ void level8::declareProps() {
         .runs(4, 41)
         .blocks(Block::Room, 4, 39);
 
-    // The mirror door: it swings open on the far gallery, and the level ends there.
+    // The mirror door: it swings open, and the level ends on the far gallery once the open door has been seen there.
     prop("place19").in({"zoom40"}).blocks(Block::Everything, 2, 24).at(23, leadTo("zoom2"));
-    prop("place19").in({"zoom2"}).shows(24, doorUnlocked).at(24, [this] { finish({.delay = 300ms}); });
+    prop("place19").in({"zoom2"}).shows(24, doorUnlocked).at(24, [this] { finish({.delay = wayOutSeen}); });
 }
 
 // The music box of the mirror dancer. Wound, it opens and she rises (frames 2 to 61), then whirls round and round
