@@ -35,6 +35,11 @@ void openLocker(Player& player) {
     player.turnDials("sol7.s", {4, 2, 1, 3});
 }
 
+// The gate's five bolts, drawn one to a tap; a visit that is cut short finds them all shut again.
+void drawBolts(Player& player) {
+    while (player.canPress("fdoor.zs1")) player.press("fdoor.zs1");
+}
+
 void keepersCabinet(Player& player) {
     player.pressEach({"hit1", "thing9", "back_btn", "hit3", "thing19", "back_btn", "hit4", "thing12", "back_btn"});
     player.pressEach({"hit5", "back_btn", "hit6", "back_btn", "hit2", "zss1"});
@@ -121,7 +126,7 @@ void wayOut(Player& player) {
     player.awaitBar({tent::gateKey});
 
     player.use(tent::gateKey, "hitstobj9");
-    player.press("fdoor.zs1", 5);
+    drawBolts(player);
 }
 
 void walkthrough(Player& player) {
@@ -142,7 +147,8 @@ Guide guideToLevel6() {
                         {"sol4.s1", openWatchWell},
                         {"sol5.s1", openBananaWell},
                         {"sol6.s1", openTallyWell},
-                        {"sol7.s1", openLocker}}};
+                        {"sol7.s1", openLocker},
+                        {"fdoor.zs1", drawBolts}}};
 }
 
 } // namespace walk
