@@ -16,7 +16,7 @@ namespace app {
 struct Game::Parts {
     Parts(const Setup& setup, platform::SharedScene art)
         : settings(platform::readSettings(std::array{setup.dataFolder, setup.configFolder}, std::cerr)),
-          store(platform::openStore(setup.storeFolder, "Tovrinal")),
+          store(platform::openStore(setup.storeFolder, "Tovrinal", shell::Progress::keeps)),
           ads(stage.root(), setup.scenes, setup.configFolder, std::cerr), downloader(setup.downloads),
           shell(stage.root(), std::move(art),
                 {.settings = settings,
@@ -27,6 +27,7 @@ struct Game::Parts {
                  .levels = setup.levels,
                  .scenes = [&shelf = setup.scenes](const std::string& name) { return shelf.get(name); },
                  .remote = {settings, downloader, modules, std::cerr},
+                 .complaints = std::cerr,
                  .seed = setup.seed}) {}
 
     stage::Stage stage;
@@ -43,8 +44,8 @@ platform::Result<std::unique_ptr<Game>> Game::make(const Setup& setup) {
     if (!art) return art.failure();
 
     auto parts = std::make_unique<Parts>(setup, *art);
-    if (setup.startLevel && !parts->shell.skipTo(*setup.startLevel)) {
-        return platform::Failure{"there is no level " + std::to_string(*setup.startLevel)};
+    if (setup.startLevel) {
+        if (auto failure = parts->shell.skipTo(*setup.startLevel)) return *std::move(failure);
     }
     return std::unique_ptr<Game>(new Game(std::move(parts)));
 }
@@ -75,10 +76,6 @@ void Game::deactivate() {
 
 bool Game::quitting() const {
     return parts_->shell.quitting();
-}
-
-const std::optional<platform::Failure>& Game::failure() const {
-    return parts_->shell.host().failure();
 }
 
 const std::string& Game::screen() const {

@@ -34,7 +34,7 @@ struct Setup {
 
 class Game {
 public:
-    // Fails if the shell's art is missing or damaged, or if `startLevel` is not among the levels.
+    // Fails if the shell's art is missing or damaged, or if `startLevel` is not among the levels or cannot be played.
     static platform::Result<std::unique_ptr<Game>> make(const Setup& setup);
     ~Game();
 
@@ -50,8 +50,6 @@ public:
 
     // The player has said yes to the quit dialog.
     bool quitting() const;
-    // A level's art has turned out missing or damaged, and the game cannot go on.
-    const std::optional<platform::Failure>& failure() const;
 
     // The document's label: "" while loading.
     const std::string& screen() const;

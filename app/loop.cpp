@@ -35,7 +35,7 @@ std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
     Clock::time_point woken = start;
     stage::Duration played{};
 
-    while (!game.quitting() && !game.failure()) {
+    while (!game.quitting()) {
         const auto painted = window.show(stage.draw());
         if (!painted) return painted.failure();
         if (const auto mouse = window.mouse()) window.setHandCursor(stage.handCursorAt(*mouse));
@@ -58,7 +58,7 @@ std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
             if (event.kind == Kind::Quit) return std::nullopt;
         }
     }
-    return game.failure();
+    return std::nullopt;
 }
 
 } // namespace app

@@ -19,9 +19,11 @@ constexpr std::string_view help = R"(usage: mirthwick [--help | --version]
 
 Mirthwick, a point-and-click escape game in a circus after closing time. It plays full screen.
 
-  mouse or finger     look, take, use and drag
-  Escape or back key  ask to quit
-  left, right arrow   tilt the device, while held
+  mouse or finger                     look, take, use and drag
+  the round arrow at the bottom left  step back
+  the button at the top left          pause: the title, level select, sound, the walkthrough
+  Escape or back key                  ask to quit
+  left, right arrow                   tilt the device, while held
 
 Your settings are read from ~/.config/mirthwick/settings.toml and your progress is kept in
 ~/.local/share/mirthwick, unless XDG_CONFIG_HOME or XDG_DATA_HOME say otherwise.

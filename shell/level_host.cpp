@@ -10,6 +10,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto startDelay = 10ms;
+
+// The frames of the remote level's indicator: waiting for it, and given up for this visit.
+constexpr int waitingFrame = 1;
+constexpr int shutFrame = 2;
 constexpr auto tick = 1s;
 
 } // namespace
@@ -19,9 +23,19 @@ LevelHost::LevelHost(stage::Clip document, std::span<const LevelEntry> levels, S
     : document_(std::move(document)), levels_(levels), scenes_(std::move(scenes)), remote_(remote), progress_(progress),
       ads_(ads), random_(seed) {}
 
-void LevelHost::enter(int level) {
+std::optional<platform::Failure> LevelHost::prepare(int level) {
     assert(offers(level));
-    visit_ = {.level = level, .holder = document_["cont_mc"]};
+    prepared_.reset();
+    if (level == remoteLevel) return std::nullopt;
+    auto art = scenes_("level" + std::to_string(level));
+    if (!art) return art.failure();
+    prepared_ = std::move(*art);
+    return std::nullopt;
+}
+
+void LevelHost::enter(int level) {
+    assert(level == remoteLevel || prepared_);
+    visit_ = {.level = level, .holder = document_["cont_mc"], .art = std::move(prepared_)};
     showOphide(false);
     document_["loader_mc"].hide();
     visit_.holder.after(startDelay, [this] { startFunc(); });
@@ -36,12 +50,7 @@ void LevelHost::startFunc() {
     if (visit_.level == remoteLevel) return startRemote();
 
     const std::string name = "level" + std::to_string(visit_.level);
-    const auto art = scenes_(name);
-    if (!art) {
-        failure_ = art.failure();
-        return;
-    }
-    visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, *art, *this});
+    visit_.bgClip = entryOf(visit_.level)->make({visit_.holder, name, std::move(visit_.art), *this});
 }
 
 void LevelHost::startRemote() {
@@ -50,8 +59,10 @@ void LevelHost::startRemote() {
         visit_.remote = level;
         startTimer();
     };
+    const auto onFailure = [this] { document_["loader_mc"].go(shutFrame); };
+    document_["loader_mc"].go(waitingFrame);
     document_["loader_mc"].show();
-    remote_.start({visit_.holder, *this, onChildComplete});
+    remote_.start({visit_.holder, *this, onChildComplete, onFailure});
 }
 
 void LevelHost::pause() {

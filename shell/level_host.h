@@ -27,7 +27,10 @@ public:
               Progress& progress, const Ads& ads, std::uint32_t seed);
 
     bool offers(int level) const { return level == remoteLevel || entryOf(level) != nullptr; }
-    // Begins a visit of the play screen, which the document has just entered.
+    // Loads a level's art when its button is pressed, so that a level that cannot be played is found before its
+    // screen. Why not, if it cannot.
+    std::optional<platform::Failure> prepare(int level);
+    // Begins a visit of the play screen, which the document has just entered, with the level last prepared.
     void enter(int level);
 
     // While the options panel is open the level's time stands still, even if the level starts meanwhile.
@@ -36,8 +39,6 @@ public:
 
     // The running level; an absent clip if there is none.
     const stage::Clip& level() const { return visit_.bgClip ? visit_.bgClip : visit_.remote; }
-    // Why a level's art could not be loaded.
-    const std::optional<platform::Failure>& failure() const { return failure_; }
 
     void startTimer() override;
     void showOphide(bool shown) override;
@@ -52,7 +53,8 @@ private:
     struct Visit {
         int level = 0;
         stage::Clip holder;
-        stage::Clip bgClip; // a built-in level
+        std::shared_ptr<const stage::Scene> art; // a built-in level's, until it is made
+        stage::Clip bgClip;                      // a built-in level
         stage::Clip remote;
         stage::Timer tId; // the level's timer
         bool paused = false;
@@ -71,7 +73,7 @@ private:
     const Ads& ads_;
     nature::randomNumber random_;
     Visit visit_;
-    std::optional<platform::Failure> failure_;
+    std::shared_ptr<const stage::Scene> prepared_;
 };
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/screens.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -16,12 +17,12 @@ constexpr int passThroughFrame = 2;
 } // namespace
 
 Mainclass::Mainclass(const stage::Clip& root, std::shared_ptr<const stage::Scene> art, const Surroundings& surroundings)
-    : document_(root.add(std::move(art), "")), progress_(surroundings.store), music_(surroundings.sound),
-      links_(surroundings.settings, surroundings.browser), ads_(surroundings.settings, surroundings.ads),
-      host_(document_, surroundings.levels, surroundings.scenes, surroundings.remote, progress_, ads_,
-            surroundings.seed),
+    : document_(root.add(std::move(art), "")), progress_(surroundings.store, surroundings.complaints),
+      music_(surroundings.sound), links_(surroundings.settings, surroundings.browser),
+      ads_(surroundings.settings, surroundings.ads), host_(document_, surroundings.levels, surroundings.scenes,
+                                                           surroundings.remote, progress_, ads_, surroundings.seed),
       options_(document_, host_, music_, ads_, links_), moreGames_(links_),
-      quitDialog_(document_["gamesClose_mc"], [this] { quit(); }) {
+      quitDialog_(document_["gamesClose_mc"], [this] { quit(); }), complaints_(surroundings.complaints) {
     ads_.showBanner();
     document_["stopPanel"].hide();
     document_.onFrame([this](const stage::Clip&) { enterScreen(); });
@@ -33,11 +34,10 @@ Mainclass::~Mainclass() {
     document_.remove();
 }
 
-bool Mainclass::skipTo(int level) {
-    if (!host_.offers(level)) return false;
+std::optional<platform::Failure> Mainclass::skipTo(int level) {
+    if (!host_.offers(level)) return platform::Failure{"there is no level " + std::to_string(level)};
     document_.go(titleScreen);
-    levelSelected(level);
-    return true;
+    return startLevel(level);
 }
 
 void Mainclass::enterScreen() {
@@ -104,9 +104,17 @@ void Mainclass::playfun() {
     document_.go(levelSelectScreen);
 }
 
+// A level whose art is missing or damaged stays shut, and the game goes on.
 void Mainclass::levelSelected(int level) {
+    if (const auto failure = startLevel(level))
+        complaints_ << "level " << level << " cannot be played: " << failure->why << '\n';
+}
+
+std::optional<platform::Failure> Mainclass::startLevel(int level) {
+    if (auto failure = host_.prepare(level)) return failure;
     lev_ = level;
     document_.go(playScreen);
+    return std::nullopt;
 }
 
 void Mainclass::againfunc() {

@@ -18,6 +18,7 @@
 #include "stage/clip.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,6 +35,8 @@ struct Surroundings {
     std::span<const LevelEntry> levels;
     SceneSource scenes;
     RemoteSource remote;
+    // Where the shell says, one line each, what goes wrong that the player need not stop for.
+    std::ostream& complaints;
     std::uint32_t seed = 0;
 };
 
@@ -45,8 +48,8 @@ public:
     Mainclass(const Mainclass&) = delete;
     Mainclass& operator=(const Mainclass&) = delete;
 
-    // Goes straight through the title to a level. False if there is no such level.
-    bool skipTo(int level);
+    // Goes straight through the title to a level. Why not, if there is no such level or it cannot be played.
+    std::optional<platform::Failure> skipTo(int level);
 
     // The back key.
     void handleKeys() const { quitDialog_.show(); }
@@ -67,6 +70,8 @@ private:
 
     void playfun();
     void levelSelected(int level);
+    // Why not, if the level cannot be played.
+    std::optional<platform::Failure> startLevel(int level);
     void againfunc();
     void quit();
 
@@ -79,6 +84,7 @@ private:
     OptionsPanel options_;
     MoreGames moreGames_;
     QuitDialog quitDialog_;
+    std::ostream& complaints_;
     std::optional<LevelSelect> levelSelect_;
     int lev_ = levelCount; // the level being played or last chosen
     bool quitting_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <ostream>
 
 namespace shell {
 namespace {
@@ -17,9 +18,18 @@ constexpr const char* timeStem = "timeCount";
 
 } // namespace
 
-Progress::Progress(platform::Store& store) : sharedObj_(store) {
+Progress::Progress(platform::Store& store, std::ostream& complaints) : sharedObj_(store), complaints_(complaints) {
     recall(selectCntKey, selectCnt_, mostSelectCnt);
     final_refresh();
+}
+
+bool Progress::keeps(const std::string& key, std::int64_t value) {
+    if (key == selectCntKey) return value >= 1 && value <= mostSelectCnt;
+    for (int level = 1; level <= levelCount; ++level) {
+        const std::string number = std::to_string(level);
+        if (key == scoreStem + number || key == timeStem + number) return value >= 1 && value <= mostInt;
+    }
+    return false;
 }
 
 std::int64_t Progress::overallScore() const {
@@ -41,15 +51,21 @@ void Progress::scoreFunc(int level) {
     gameScore_.at(level - 1) = seconds > 0 ? oneSecondScore / seconds : 0;
 }
 
+// What another game has stored meanwhile counts as stored, so the first value of a level stays in either.
 void Progress::incFunc(int lev) {
-    if (selectCnt_ < mostSelectCnt) {
-        recall(selectCntKey, selectCnt_, mostSelectCnt);
-        selectCnt_ = std::max(selectCnt_, lev + 1);
-        sharedObj_.set(selectCntKey, selectCnt_);
+    const auto failure = sharedObj_.update([this, lev] {
+        if (selectCnt_ < mostSelectCnt) {
+            recall(selectCntKey, selectCnt_, mostSelectCnt);
+            selectCnt_ = std::max(selectCnt_, lev + 1);
+            sharedObj_.set(selectCntKey, selectCnt_);
+        }
+        storeFirst(scoreStem, gameScore_);
+        storeFirst(timeStem, timeCount_);
+    });
+    if (failure && !complained_) {
+        complaints_ << "progress cannot be stored, and is kept until it can: " << failure->why << '\n';
     }
-    storeFirst(scoreStem, gameScore_);
-    storeFirst(timeStem, timeCount_);
-    sharedObj_.flush();
+    complained_ = failure.has_value();
 }
 
 void Progress::final_refresh() {

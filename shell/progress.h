@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace shell {
@@ -15,7 +16,12 @@ inline constexpr int remoteLevel = 15;
 // Levels count from 1. A level's first stored time and first stored score stay for good.
 class Progress {
 public:
-    explicit Progress(platform::Store& store);
+    // A store that cannot be written is named in one line of `complaints`, and the values wait in memory for the next
+    // store step.
+    Progress(platform::Store& store, std::ostream& complaints);
+
+    // The keys of the store, with the values that the game takes from it.
+    static bool keeps(const std::string& key, std::int64_t value);
 
     // How many level buttons are open.
     int selectCnt() const { return selectCnt_; }
@@ -41,6 +47,8 @@ private:
     void storeFirst(const std::string& stem, PerLevel& values);
 
     platform::Store& sharedObj_;
+    std::ostream& complaints_;
+    bool complained_ = false; // since the store was last written
     int selectCnt_ = levelCount;
     PerLevel gameScore_{};
     PerLevel timeCount_{}; // seconds

@@ -20,12 +20,15 @@ QuitDialog::QuitDialog(stage::Clip gamesClose_mc, stage::Action yesFunclose1) : 
 }
 
 void QuitDialog::show() const {
+    dialog_.setEnabled(true);
     dialog_.setAlpha(1);
     dialog_.setPosition(shownPlace);
     dialog_.show();
 }
 
+// As it fades, presses pass through it to the screen again.
 void QuitDialog::noFunclose1() const {
+    dialog_.setEnabled(false);
     dialog_.animate({.alpha = 0}, fadeTime, [this] { putAway(); });
 }
 

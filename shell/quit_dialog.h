@@ -1,4 +1,4 @@
-// The question that the back key asks on every screen.
+// The question that the back key asks on every screen. While it asks, nothing under it answers.
 #pragma once
 
 #include "stage/clip.h"

@@ -21,11 +21,11 @@ constexpr auto pollInterval = 10ms;
 
 void RemoteLevel::start(const Request& request) const {
     const platform::Settings& settings = source_.settings;
-    if (settings.remoteAddress.empty()) return complain("cannot be fetched", {"remote_level.address is not set"});
-    if (settings.remoteDigest.empty()) return complain("is refused", {"remote_level.digest is not set"});
+    if (settings.remoteAddress.empty()) return fail(request, "cannot be fetched", {"remote_level.address is not set"});
+    if (settings.remoteDigest.empty()) return fail(request, "is refused", {"remote_level.digest is not set"});
 
     auto download = source_.downloader.start(settings.remoteAddress);
-    if (!download) return complain("cannot be fetched", download.failure());
+    if (!download) return fail(request, "cannot be fetched", download.failure());
     poll(request, std::move(*download));
 }
 
@@ -36,10 +36,10 @@ void RemoteLevel::poll(const Request& request, const std::shared_ptr<platform::D
         request.holder.after(pollInterval, [this, request, download] { poll(request, download); });
         return;
     }
-    if (!*bytes) return complain("cannot be fetched", bytes->failure());
+    if (!*bytes) return fail(request, "cannot be fetched", bytes->failure());
 
     const auto level = onBytesComplete(request, **bytes);
-    if (!level) return complain("is refused", level.failure());
+    if (!level) return fail(request, "is refused", level.failure());
     request.onChildComplete(*level);
 }
 
@@ -61,11 +61,12 @@ platform::Result<stage::Clip> RemoteLevel::onBytesComplete(const Request& reques
     return module.make({ldr, "level15", *art, request.services});
 }
 
-void RemoteLevel::complain(const std::string& what, const Failure& failure) const {
+void RemoteLevel::fail(const Request& request, const std::string& what, const Failure& failure) const {
     std::string line = "level 15 " + what + ": " + failure.why;
     std::ranges::replace_if(
         line, [](unsigned char c) { return std::iscntrl(c) != 0; }, ' '); // may quote a server
     source_.complaints << line + '\n';
+    request.onFailure();
 }
 
 } // namespace shell

@@ -28,17 +28,19 @@ public:
         Services& services;
         // Is given the module's level, once that is in the holder.
         std::function<void(const stage::Clip&)> onChildComplete;
+        // Hears that the level will not come on this visit, once the reason has been told.
+        std::function<void()> onFailure;
     };
 
     explicit RemoteLevel(const RemoteSource& source) : source_(source) {}
 
-    // After a failure nothing more happens, but for one line of complaint.
+    // After a failure nothing more happens, but for one line of complaint and `onFailure`.
     void start(const Request& request) const;
 
 private:
     void poll(const Request& request, const std::shared_ptr<platform::Download>& download) const;
     platform::Result<stage::Clip> onBytesComplete(const Request& request, const platform::Bytes& bytes) const;
-    void complain(const std::string& what, const platform::Failure& failure) const;
+    void fail(const Request& request, const std::string& what, const platform::Failure& failure) const;
 
     RemoteSource source_;
 };

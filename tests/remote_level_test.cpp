@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 namespace {
@@ -48,10 +50,12 @@ protected:
     RemoteLevel() : standardError(std::cerr.rdbuf(complaints.rdbuf())) {}
     ~RemoteLevel() override { std::cerr.rdbuf(standardError); }
 
-    void start(const std::string& address, const std::string& digest, std::chrono::seconds stall = 20s) {
+    void start(const std::string& address, const std::string& digest, std::chrono::seconds stall = 20s,
+               std::chrono::seconds longest = 180s) {
         home.write("settings.toml", "remote_level = {address = '" + address + "', digest = '" + digest + "'}");
         playtest::Options options{.level = 15, .home = home.path()};
         options.downloads.stall = stall;
+        options.downloads.longest = longest;
         session = std::move(*playtest::Session::start(data, options));
         complaints.str("");
     }
@@ -107,36 +111,43 @@ TEST_F(RemoteLevel, EveryFailureSaysWhyInOneLineAndLeavesTheWayOut) {
     const std::string artless = misspelt(module, "WEBPVP8");
     const std::string half = module.substr(0, module.size() / 2);
     const std::string unmeasured = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    using enum WebServer::Pace;
+    const std::filesystem::path pipe = home.path() / "pipe";
+    ::mkfifo(pipe.c_str(), 0600);
 
     const struct {
         std::string address;
         std::string digest;
         std::string why;
         std::chrono::seconds stall = 20s;
+        std::chrono::seconds longest = 180s;
     } cases[] = {
         {"", sound, "address is not set"},
         {soundAddress, "", "digest is not set"},
         {soundAddress, sound.substr(1), "digest is not set"},
         {served("/longer", module + '\0'), sound, "is not the one set"},
         {"file:nowhere.so", sound, "nowhere.so"},
+        {"file://" + pipe.string(), sound, "not a regular file"},
+        {"file:///dev/zero", sound, "not a regular file"},
         {served("/gone", module, "404 Not Found"), sound, "404"},
         {served("/choice", module, "300 Multiple Choices"), sound, "300"},
         {served("/local", "", "302 Found\r\nLocation: file://" + std::string(moduleFile)), sound, "\"file\""},
         {served("/round", "", "302 Found\r\nLocation: /round"), sound, "redirects"},
         {impostor.serve("/", WebServer::response("200 OK", module)), sound, "certificate"},
         {server.serve("/cut", WebServer::response("200 OK", module).substr(0, 1000)), sound, "closed"},
-        {server.serve("/stalled", unmeasured, true), sound, "too slow", 1s},
-        {server.serve("/huge", "HTTP/1.1 200 OK\r\nContent-Length: 67108865\r\n\r\n", true), sound, "64 MiB"},
-        {server.serve("/endless", unmeasured + std::string((64 << 20) + 1, 'x'), true), sound, "64 MiB"},
+        {server.serve("/stalled", unmeasured, ThenStall), sound, "too slow", 1s},
+        {server.serve("/trickle", WebServer::response("200 OK", module), Trickle), sound, "timed out", 20s, 2s},
+        {server.serve("/huge", "HTTP/1.1 200 OK\r\nContent-Length: 67108865\r\n\r\n", ThenStall), sound, "64 MiB"},
+        {server.serve("/endless", unmeasured + std::string((64 << 20) + 1, 'x'), ThenStall), sound, "64 MiB"},
         {served("/text", "abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", "not a module"},
         {served("/half", half), digestOf(half), "not a module"},
         {served("/foreign", foreign), digestOf(foreign), "another version"},
         {served("/needy", needy), digestOf(needy), "undefined symbol"},
         {served("/artless", artless), digestOf(artless), "damaged"},
     };
-    for (const auto& [address, digest, why, stall] : cases) {
+    for (const auto& [address, digest, why, stall, longest] : cases) {
         SCOPED_TRACE(address);
-        start(address, digest, stall);
+        start(address, digest, stall, longest);
         walk::Player(*session, {.patience = 10min}).await("an outcome", [this] {
             return !complaints.str().empty() || session->level();
         });
@@ -144,6 +155,8 @@ TEST_F(RemoteLevel, EveryFailureSaysWhyInOneLineAndLeavesTheWayOut) {
         EXPECT_THAT(complaints.str(), HasSubstr(why));
         EXPECT_EQ(std::ranges::count(complaints.str(), '\n'), 1);
         EXPECT_TRUE(at("loader_mc").shown());
+        EXPECT_EQ(at("loader_mc").frame(), 2) << "it does not say that the booth stays shut";
+        EXPECT_TRUE(session->stage().reach(at("options")));
         EXPECT_THAT(at("cont_mc").children(), testing::IsEmpty());
         EXPECT_EQ(modulesLoaded(), 0);
         EXPECT_FALSE(session->stage().idleFor()) << "a timer or a poll still runs";
@@ -156,6 +169,7 @@ TEST_F(RemoteLevel, AFetchIsDroppedWithItsVisit) {
     start();
     awaitRequests(1);
     EXPECT_TRUE(at("loader_mc").shown());
+    EXPECT_EQ(at("loader_mc").frame(), 1);
     leave();
     player().press("levl15");
     awaitRequests(2);

@@ -1,6 +1,7 @@
 // The shell on its real art and real files, played by touch, with a level that is nothing but exits.
 #include "app/game.h"
 #include "platform/file_store.h"
+#include "shell/screens.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sketch.h"
 
@@ -158,8 +159,8 @@ TEST_F(Shell, PlayOpensTheLastPageAndTheArrowsSlideOnePageAtATime) {
 }
 
 TEST_F(Shell, OpensOnlyTheLevelsThatExistUpToTheStoredCount) {
-    home.write("Tovrinal.toml", "selectCnt = 9");
-    start(9);
+    home.write("Tovrinal.toml", "selectCnt = 9\n");
+    start(10); // on the page of levels 9 and 10
     openOptions();
     tap("optionsPanel.levelSelectBtn");
     EXPECT_EQ(at("coml.comlevel").position().x, -4000);
@@ -242,7 +243,7 @@ TEST_F(Shell, ClosingThePanelAfterTheScoreStepDoesNotStartTheTimer) {
 }
 
 TEST_F(Shell, TheLastScreenAddsUpAllLevelsAndAgainLeadsToTheTitle) {
-    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967");
+    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\n");
     start(2);
     wait(100s);
     leaveBy("finale");
@@ -290,6 +291,27 @@ TEST_F(Shell, TheBackKeyAsksBeforeQuitting) {
     EXPECT_FALSE(speaker.playing);
 }
 
+TEST_F(Shell, NothingUnderTheQuitDialogAnswersWhileItAsks) {
+    startAtTitle();
+    game->back();
+    game->stage().down({640, 620}); // the lower half of Play, below the dialog
+    game->stage().up({640, 620});
+    wait(1s);
+    EXPECT_EQ(game->screen(), shell::titleScreen);
+
+    start(1);
+    game->back();
+    for (const Clip& under : {at("options"), inLevel("exit"), inLevel("finale")}) {
+        EXPECT_FALSE(reachable(under)) << under.name();
+    }
+    tap("gamesClose_mc.no_btn", 700ms);
+    leaveBy("exit");
+    game->back();
+    EXPECT_FALSE(reachable(at("nextbtnn")));
+    tap("gamesClose_mc.no_btn"); // and as it fades, it lets presses through
+    EXPECT_TRUE(reachable(at("nextbtnn")));
+}
+
 TEST_F(Shell, EachButtonOpensItsOwnLinkAndAnUnsetOneNothing) {
     home.write("settings.toml", "[links]\nstore = 'https://store'\ndeveloper = 'https://maker'\n"
                                 "social = 'https://social'\nwalkthroughs.level10 = 'https://walk10'");
@@ -307,13 +329,26 @@ TEST_F(Shell, EachButtonOpensItsOwnLinkAndAnUnsetOneNothing) {
 
 TEST_F(Shell, TheMoreGamesListScrollsFromEndToEndAndClosesForGood) {
     home.write("settings.toml", "[links.more_games]\nlink1 = 'https://1'\nlink17 = 'https://17'");
+    // An arrow shows where it leads: beyond it lies an entry that the column hides.
+    const auto onlyArrowsThatLeadSomewhere = [this] {
+        for (const char* name : {"up_mc", "down_mc"}) {
+            const Clip arrow = at("gamesPanel_mc")[name];
+            const stage::Rect place = arrow.box();
+            bool leads = false;
+            for (int entry = 1; entry <= 17; ++entry) {
+                const float y = at("gamesPanel_mc.clip_mc").child("link", entry).box().centre().y;
+                leads = leads || (place.centre().y > 360 ? y > place.y : y < place.bottom());
+            }
+            EXPECT_EQ(arrow.shown(), leads) << name;
+        }
+    };
     start(1);
     leaveBy("finale");
-    EXPECT_FALSE(at("gamesPanel_mc.down_mc").shown());
+    onlyArrowsThatLeadSomewhere();
     tap("gamesPanel_mc.up_mc", 100ms); // the next press falls into this scroll
     tap("gamesPanel_mc.up_mc", 400ms);
     for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.up_mc", 500ms);
-    EXPECT_FALSE(at("gamesPanel_mc.up_mc").shown());
+    onlyArrowsThatLeadSomewhere();
     tap("gamesPanel_mc.clip_mc.link17");
     for (int step = 1; step < 14; ++step) tap("gamesPanel_mc.down_mc", 500ms);
     tap("gamesPanel_mc.down_mc", 100ms);
@@ -371,13 +406,27 @@ TEST_F(Shell, NeverShowsAnAdThatIsUnsetMissingOrCannotBeClosed) {
     }
 }
 
-TEST_F(Shell, MissingOrDamagedArtIsAFailureThatNamesTheFile) {
+TEST_F(Shell, ALevelWhoseArtIsMissingOrDamagedStaysShutAndSaysWhy) {
     EXPECT_FALSE(make(3));
-    start(9);
-    ASSERT_TRUE(game->failure());
-    EXPECT_THAT(game->failure()->why, testing::HasSubstr("level9.scene"));
+    const auto missing = make(9);
+    ASSERT_FALSE(missing);
+    EXPECT_THAT(missing.failure().why, testing::HasSubstr("level9.scene"));
 
-    game.reset();
+    data.write("level2.scene", "damaged");
+    start(1);
+    openOptions();
+    tap("optionsPanel.levelSelectBtn");
+    testing::internal::CaptureStderr();
+    tap("coml.comlevel.levl2", 1s);
+    const std::string complaints = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game->screen(), shell::levelSelectScreen);
+    EXPECT_THAT(complaints, testing::HasSubstr("level2.scene"));
+    EXPECT_EQ(std::ranges::count(complaints, '\n'), 1);
+    tap("coml.comlevel.levl1", 10ms);
+    EXPECT_TRUE(game->level());
+}
+
+TEST_F(Shell, MissingOrDamagedShellArtIsAFailureThatNamesTheFile) {
     std::filesystem::remove(data.path() / "shell.scene");
     data.write("shell.scene", "damaged");
     const auto damaged = make({});

@@ -3,10 +3,11 @@
 #include "shell/progress.h"
 #include "tests/support/scratch_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -16,8 +17,8 @@ class Store : public testing::Test {
 protected:
     // As at a start of the game.
     Progress start() {
-        store = platform::openStore(home.path(), "Tovrinal");
-        return Progress(*store);
+        store = platform::openStore(home.path(), "Tovrinal", Progress::keeps);
+        return Progress(*store, complaints);
     }
     std::optional<std::int64_t> onDisk(const std::string& key) const {
         return platform::openStore(home.path(), "Tovrinal")->get(key);
@@ -33,6 +34,7 @@ protected:
 
     testing_support::ScratchFolder home;
     std::unique_ptr<platform::Store> store;
+    std::ostringstream complaints;
 };
 
 TEST_F(Store, KeepsALevelsFirstTimeAndScoreForGood) {
@@ -84,7 +86,7 @@ TEST_F(Store, CountsUnsoundValuesAsAbsent) {
         finish(progress, 1, 10);
         EXPECT_EQ(onDisk("timeCount1"), 10);
     }
-    home.write("Tovrinal.toml", "selectCnt = 17");
+    home.write("Tovrinal.toml", "selectCnt = 17\n");
     EXPECT_EQ(start().selectCnt(), 15);
 }
 
@@ -129,12 +131,63 @@ TEST_F(Store, NeverWritesIntoTheOldRecord) {
     EXPECT_EQ(onDisk("timeCount5"), 5);
 }
 
-TEST_F(Store, LetsTheGameGoOnWhenItCannotBeWritten) {
-    home.write("file", "");
-    store = platform::openStore(home.path() / "file" / "folder", "Tovrinal");
-    Progress progress(*store);
+TEST_F(Store, SaysOnceThatItCannotBeWrittenAndStoresItAllAtTheNextStep) {
+    home.write("blocked", ""); // where its folder should be
+    store = platform::openStore(home.path() / "blocked", "Tovrinal", Progress::keeps);
+    Progress progress(*store, complaints);
     finish(progress, 1, 60);
+    finish(progress, 2, 20);
     EXPECT_EQ(progress.gameScore(1), 83333);
+    EXPECT_EQ(std::ranges::count(complaints.str(), '\n'), 1) << complaints.str();
+    EXPECT_THAT(complaints.str(), testing::HasSubstr("cannot be stored"));
+
+    std::filesystem::remove(home.path() / "blocked");
+    finish(progress, 3, 10);
+    const auto stored = platform::openStore(home.path() / "blocked", "Tovrinal");
+    for (const auto& [key, value] : {std::pair{"gameScore1", 83333}, {"timeCount2", 20}, {"gameScore3", 500000}}) {
+        EXPECT_EQ(stored->get(key), value) << key;
+    }
+}
+
+TEST_F(Store, ReadsEveryGoodLineOfAFlawedFileAndKeepsTheFileAside) {
+    for (const std::string flaw : {"timeCount2 = 9", "timeCount1 = 99\n", "gameScore4 = 99999999999999999999\n",
+                                   "gameScore4 = 2147483648\n", "nonsense = 3\n", "selectCnt = = 2\n"}) {
+        SCOPED_TRACE(flaw);
+        const std::string file = "gameScore1 = 7\ntimeCount1 = 30\n" + flaw;
+        home.write("Tovrinal.toml", file);
+        Progress progress = start();
+        EXPECT_EQ(progress.overallTime(), 30);
+        finish(progress, 3, 10);
+        EXPECT_EQ(home.read("Tovrinal.toml"), "gameScore1 = 7\ngameScore3 = 500000\nselectCnt = 15\ntimeCount1 = 30\n"
+                                              "timeCount3 = 10\n");
+        EXPECT_EQ(home.read("Tovrinal.toml.unreadable"), file);
+        std::filesystem::remove(home.path() / "Tovrinal.toml.unreadable");
+        std::filesystem::remove(home.path() / "Tovrinal.toml");
+    }
+}
+
+TEST_F(Store, KeepsTheFirstScoreThatEitherOfTwoGamesAtOnceStored) {
+    Progress earlier = start();
+    const auto otherStore = platform::openStore(home.path(), "Tovrinal", Progress::keeps);
+    Progress later(*otherStore, complaints);
+    finish(later, 3, 61);
+    finish(earlier, 3, 30);
+    finish(earlier, 1, 5);
+    EXPECT_EQ(earlier.gameScore(3), 81967);
+    EXPECT_EQ(onDisk("timeCount3"), 61);
+    EXPECT_EQ(onDisk("gameScore3"), 81967);
+    EXPECT_EQ(onDisk("timeCount1"), 5);
+    EXPECT_EQ(complaints.str(), "");
+}
+
+TEST_F(Store, WritesOnlyWhatItKnowsSoThatItsFileStaysReadable) {
+    std::string file = "timeCount1 = 30\n";
+    for (int n = 0; file.size() < 32'000; ++n) file += "visitor" + std::to_string(n) + " = 1\n";
+    home.write("Tovrinal.toml", file);
+    Progress progress = start();
+    finish(progress, 2, 10);
+    EXPECT_EQ(home.read("Tovrinal.toml"), "gameScore2 = 500000\nselectCnt = 15\ntimeCount1 = 30\ntimeCount2 = 10\n");
+    EXPECT_EQ(start().overallTime(), 40);
 }
 
 TEST(TotalTime, ReadsAsMinutesAndSeconds) {

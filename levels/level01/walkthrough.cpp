@@ -7,21 +7,10 @@ namespace {
 
 using arcade = levels::level1;
 
-void setTune(Player& player) {
-    player.turnDials("accor.puzzle.p", {1, 2, 3});
-}
-
-void setBalls(Player& player) {
-    player.turnDials("puzzle.s", {1, 2, 3, 4});
-}
-
-void orderWagons(Player& player) {
-    player.swapTiles("puzz", {4, 3, 2, 1});
-}
-
-void orderDucks(Player& player) {
-    player.swapTiles("c", {1, 2, 3, 4});
-}
+const Code tune{"accor.puzzle.p", {1, 2, 3}};
+const Code ballDials{"puzzle.s", {1, 2, 3, 4}};
+const Code wagons{"puzz", {4, 3, 2, 1}};
+const Code ducks{"c", {1, 2, 3, 4}};
 
 void musicAndBalls(Player& player) {
     player.pressEach({"hit4", "firstdr", "object1", "object2", "back_btn", "hit8", "object5", "back_btn"});
@@ -35,7 +24,7 @@ void musicAndBalls(Player& player) {
 
     player.pick(arcade::music);
     player.pressEach({"clue1", "close2", "hit5", "hitac", "accor"});
-    setTune(player);
+    player.turnDials(tune);
     player.pressEach({"hitacco", "back_btn"});
     player.use(arcade::heartBall, "h1");
     player.use(arcade::diamondBall, "h2");
@@ -47,7 +36,7 @@ void musicAndBalls(Player& player) {
 
 void cabinets(Player& player) {
     player.pressEach({"hit6", "hits9"});
-    setBalls(player);
+    player.turnDials(ballDials);
     player.pressEach({"object11", "object12", "back_btn"});
     player.pick(arcade::balloons);
     player.pressEach({"balloons", "balloons.ora", "balloons", "balloons.blu", "balloons", "balloons.gre", "balloons"});
@@ -56,9 +45,9 @@ void cabinets(Player& player) {
     player.pressEach({"close4", "hit3", "ump1", "ump2", "back_btn", "hit9", "ump3", "ump4", "back_btn"});
 
     player.pressEach({"backbutton", "hit1"});
-    orderWagons(player);
+    player.swapTiles(wagons);
     player.pressEach({"object14", "object15", "object16", "back_btn", "hit5"});
-    orderDucks(player);
+    player.swapTiles(ducks);
     player.pressEach({"object17", "object18", "back_btn", "hit2", "back_btn", "pre_btn"});
 }
 
@@ -94,7 +83,7 @@ void walkthrough(Player& player) {
 Guide guideToLevel1() {
     return {.level = 1,
             .walkthrough = walkthrough,
-            .solvers = {{"puzzle.p1", setTune}, {"puzzle.s1", setBalls}, {"puzz1", orderWagons}, {"c1", orderDucks}}};
+            .solvers = {dialsTo(tune), dialsTo(ballDials), tilesTo(wagons), tilesTo(ducks)}};
 }
 
 } // namespace walk

@@ -8,13 +8,8 @@ namespace {
 
 using stall = levels::level2;
 
-void openCupboard(Player& player) {
-    player.turnDials("diff1.s", {2, 1, 3});
-}
-
-void openSafe(Player& player) {
-    player.turnDials("diff2.m", {4});
-}
+const Code cupboardLock{"diff1.s", {2, 1, 3}};
+const Code safeLock{"diff2.m", {4}};
 
 void playTune(Player& player) {
     player.pressEach({"numhit2", "numhit4", "numhit1", "numhit3"});
@@ -29,7 +24,7 @@ void openMouseHouse(Player& player) {
         if (!badge) return;
         code.at(static_cast<std::size_t>(badge.frame() - 1)) = ++face;
     }
-    player.turnDials("diff3.q", code);
+    player.turnDials({"diff3.q", code});
 }
 
 void lookInto(Player& player, engine::Item item, std::initializer_list<std::string_view> touches) {
@@ -42,7 +37,7 @@ void findStrawberry(Player& player) {
     for (const char* clown : {"hitobj1", "hitobj3", "hitobj2"}) player.use(stall::balls, clown);
     player.pressEach({"paphit2", "thing4", "backbtn"});
     lookInto(player, stall::ticket, {"cluehit", "close2", "hit3"});
-    openCupboard(player);
+    player.turnDials(cupboardLock);
     player.pressEach({"thing9", "backbtn", "hit4", "teddyhit", "thing5", "thing6", "backbtn", "hit5"});
 
     player.use(stall::banana, "hitobj6");
@@ -89,7 +84,7 @@ void findPear(Player& player) {
 
     player.use(stall::bulb, "hitobj13");
     player.pressEach({"backbtn", "hit4", "hitg1"});
-    openSafe(player);
+    player.turnDials(safeLock);
     player.pressEach({"thing20", "backbtn"});
     lookInto(player, stall::book, {"bookhit", "thing21", "close8"});
     lookInto(player, stall::purse, {"prhit", "thing22", "close9"});
@@ -113,11 +108,9 @@ void walkthrough(Player& player) {
 } // namespace
 
 Guide guideToLevel2() {
-    return {
-        .level = 2,
-        .walkthrough = walkthrough,
-        .solvers = {
-            {"diff1.s1", openCupboard}, {"diff2.m1", openSafe}, {"diff3.q1", openMouseHouse}, {"numhit1", playTune}}};
+    return {.level = 2,
+            .walkthrough = walkthrough,
+            .solvers = {dialsTo(cupboardLock), dialsTo(safeLock), {"diff3.q1", openMouseHouse}, {"numhit1", playTune}}};
 }
 
 } // namespace walk

@@ -9,12 +9,12 @@ using room = levels::level3;
 
 // With two switches there are only two orders to try.
 void setMasks(Player& player) {
-    player.turnDials("puzzle1.s", {1, 2});
-    if (player.canPress("puzzle1.s1")) player.turnDials("puzzle1.s", {2, 1});
+    player.turnDials({"puzzle1.s", {1, 2}});
+    if (player.canPress("puzzle1.s1")) player.turnDials({"puzzle1.s", {2, 1}});
 }
 
 void setSeals(Player& player) {
-    player.turnDials("puzzle3.f", {3, 4});
+    player.turnDials({"puzzle3.f", {3, 4}});
 }
 
 void repeatLights(Player& player) {

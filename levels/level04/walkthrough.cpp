@@ -7,13 +7,8 @@ namespace {
 
 using caravan = levels::level4;
 
-void openCupboard(Player& player) {
-    player.turnDials("cup.puz.s", {3, 2, 1});
-}
-
-void openSafe(Player& player) {
-    player.turnDials("soll2.s", {4, 1, 5, 6, 2, 3});
-}
+const Code cupboardLock{"cup.puz.s", {3, 2, 1}};
+const Code safeLock{"soll2.s", {4, 1, 5, 6, 2, 3}};
 
 void setClock(Player& player) {
     player.drag("soll4.big", player.clip("soll4.hit1").box().centre());
@@ -35,14 +30,14 @@ void ballFromTheClock(Player& player) {
     player.press("thing22");
     player.use(caravan::records, "hitstobj4");
     player.pressEach({"thing23", "back_btn", "hit2", "zss1"});
-    openCupboard(player);
+    player.turnDials(cupboardLock);
     player.pressEach({"thing8", "back_btn"});
 
     player.pick(caravan::cracker);
     player.pressEach({"zs27", "thing9", "close8_mc"});
     player.pick(caravan::scroll);
     player.pressEach({"zs28", "close9_mc", "hit4", "zss2", "zs323", "zss3"});
-    openSafe(player);
+    player.turnDials(safeLock);
     player.pressEach({"thing2", "back_btn"});
 
     player.pick(caravan::watch);
@@ -116,7 +111,7 @@ void walkthrough(Player& player) {
 Guide guideToLevel4() {
     return {.level = 4,
             .walkthrough = walkthrough,
-            .solvers = {{"cup.puz.s1", openCupboard}, {"soll2.s1", openSafe}, {"soll4.big", setClock}}};
+            .solvers = {dialsTo(cupboardLock), dialsTo(safeLock), {"soll4.big", setClock}}};
 }
 
 } // namespace walk

@@ -45,21 +45,10 @@ void orderPicture(Player& player) {
     }
 }
 
-void openTrunk(Player& player) {
-    player.turnDials("spv1.s", {4, 1, 3, 2});
-}
-
-void openBox(Player& player) {
-    player.turnDials("panel4.objj.spv3.s", {3, 8, 4, 10});
-}
-
-void openCupboard(Player& player) {
-    player.turnDials("spv4.s", {2, 3, 1, 4});
-}
-
-void openDoor(Player& player) {
-    player.turnDials("spv5.s", {3, 8, 5, 10});
-}
+const Code trunkLock{"spv1.s", {4, 1, 3, 2}};
+const Code boxLock{"panel4.objj.spv3.s", {3, 8, 4, 10}};
+const Code cupboardLock{"spv4.s", {2, 3, 1, 4}};
+const Code doorLock{"spv5.s", {3, 8, 5, 10}};
 
 void frontStore(Player& player) {
     player.pressEach({"hit1", "thing1", "back_btn", "hit2", "thnn4", "back_btn", "hit3", "thnn3", "back_btn"});
@@ -79,7 +68,7 @@ void frontStore(Player& player) {
 
     player.pick(store::poster);
     player.pressEach({"close1", "hit7", "zss1"});
-    openTrunk(player);
+    player.turnDials(trunkLock);
     player.pressEach({"thing3", "thing14", "back_btn", "hit8", "zss1"});
 
     player.use(store::key, "hitstobj5");
@@ -99,12 +88,12 @@ void backRoom(Player& player) {
     player.pressEach({"zs1", "close1"});
     player.pick(store::box);
     player.press("zs1");
-    openBox(player);
+    player.turnDials(boxLock);
     player.pressEach({"thing5", "close1"});
 
     player.pick(store::orrery);
     player.pressEach({"close1", "hit10", "zss1"});
-    openCupboard(player);
+    player.turnDials(cupboardLock);
     player.pressEach({"thing6", "back_btn"});
 
     player.pick(store::bottle);
@@ -119,7 +108,7 @@ void backRoom(Player& player) {
     player.use(store::bulb, "hitstobj7");
     player.awaitBar({});
     player.pressEach({"back_btn", "hit13", "zs1", "back_btn", "hit14", "zss1"});
-    openDoor(player);
+    player.turnDials(doorLock);
 }
 
 void walkthrough(Player& player) {
@@ -132,11 +121,11 @@ void walkthrough(Player& player) {
 Guide guideToLevel7() {
     return {.level = 7,
             .walkthrough = walkthrough,
-            .solvers = {{"spv1.s1", openTrunk},
+            .solvers = {dialsTo(trunkLock),
                         {"spv2.puz.s1", matchCards},
-                        {"spv3.s1", openBox},
-                        {"spv4.s1", openCupboard},
-                        {"spv5.s1", openDoor},
+                        dialsTo(boxLock),
+                        dialsTo(cupboardLock),
+                        dialsTo(doorLock),
                         {"spv6.puz.s1", orderPicture}}};
 }
 

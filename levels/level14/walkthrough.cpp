@@ -7,9 +7,7 @@ namespace {
 
 using top = levels::level14;
 
-void openChest(Player& player) {
-    player.turnDials("so1.s", {5, 7, 9, 2});
-}
+const Code chestLock{"so1.s", {5, 7, 9, 2}};
 
 void cannon(Player& player) {
     player.pressEach({"thing5", "thing13", "hit1", "thing1", "back_btn", "hit2"});
@@ -29,7 +27,7 @@ void rockets(Player& player) {
         player.press("hit4");
     }
     player.pressEach({"place7.zss1", "back_btn", "hit5", "zss1"});
-    openChest(player);
+    player.turnDials(chestLock);
     player.pressEach({"thing2", "back_btn"});
     player.awaitBar({top::dart, top::torch, top::mallet});
 }
@@ -77,10 +75,8 @@ void walkthrough(Player& player) {
 } // namespace
 
 Guide guideToLevel14() {
-    return {.level = 14,
-            .walkthrough = walkthrough,
-            .solvers = {{"so1.s1", openChest}},
-            .endsOn = shell::gameCompleteScreen};
+    return {
+        .level = 14, .walkthrough = walkthrough, .solvers = {dialsTo(chestLock)}, .endsOn = shell::gameCompleteScreen};
 }
 
 } // namespace walk

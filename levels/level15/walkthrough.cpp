@@ -7,9 +7,7 @@ namespace {
 
 using booth = levels::level15;
 
-void openDome(Player& player) {
-    player.turnDials("dome.spv1.s", {4, 3, 2});
-}
+const Code domeLock{"dome.spv1.s", {4, 3, 2}};
 
 void walkthrough(Player& player) {
     player.pressEach({"hit2", "thing1", "back_btn", "hit3"});
@@ -20,7 +18,7 @@ void walkthrough(Player& player) {
     player.pressEach({"back_btn", "hit1", "thing2", "back_btn"});
     player.pick(booth::programme);
     player.pressEach({"zs1", "close1", "hit5"});
-    openDome(player);
+    player.turnDials(domeLock);
     player.pressEach({"thing4", "back_btn", "hit4"});
 
     player.use(booth::coin, "hitstobj3");
@@ -32,7 +30,7 @@ void walkthrough(Player& player) {
 } // namespace
 
 Guide guideToLevel15() {
-    return {.level = 15, .walkthrough = walkthrough, .solvers = {{"dome.spv1.s1", openDome}}};
+    return {.level = 15, .walkthrough = walkthrough, .solvers = {dialsTo(domeLock)}};
 }
 
 } // namespace walk

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <iostream>
+#include <string>
 
 namespace platform {
 namespace {
@@ -34,12 +35,18 @@ private:
 class Loudspeaker::Playback {
 public:
     explicit Playback(const std::filesystem::path& file) {
-        if (!open_) return;
+        if (!open_) {
+            failure_ = sdlFailure("no sound device, so the game plays on in silence").why;
+            return;
+        }
         music_.reset(Mix_LoadMUS(file.c_str()));
         if (!music_ || Mix_PlayMusic(music_.get(), forEver) != 0) {
             std::cerr << sdlFailure("cannot play " + file.string()).why << '\n';
         }
     }
+
+    // Why nothing can be heard, if nothing can.
+    const std::string& failure() const { return failure_; }
 
     ~Playback() {
         music_.reset();
@@ -51,6 +58,7 @@ private:
     Subsystem audio_{SDL_INIT_AUDIO};
     bool open_ = audio_ && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0;
     Handle<Mix_Music, Mix_FreeMusic> music_;
+    std::string failure_;
 };
 
 Loudspeaker::Loudspeaker(std::filesystem::path music) : music_(std::move(music)) {}
@@ -60,6 +68,9 @@ Loudspeaker::~Loudspeaker() = default;
 void Loudspeaker::startMusic() {
     stopAll();
     playback_ = std::make_unique<Playback>(music_);
+    // Said once: the music starts anew on every visit of the title.
+    if (!playback_->failure().empty() && !toldSilence_) std::cerr << playback_->failure() << '\n';
+    toldSilence_ = toldSilence_ || !playback_->failure().empty();
 }
 
 void Loudspeaker::stopAll() {

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Without a sound device, or without its music, it stays silent.
+// Without a sound device, or without its music, it stays silent, and says so once on standard error.
 class Loudspeaker final : public Sound {
 public:
     explicit Loudspeaker(std::filesystem::path music);
@@ -22,6 +22,7 @@ private:
 
     std::filesystem::path music_;
     std::unique_ptr<Playback> playback_;
+    bool toldSilence_ = false;
 };
 
 } // namespace platform

@@ -3,7 +3,11 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <filesystem>
+#include <memory>
 #include <span>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -35,6 +39,7 @@ public:
                           set(CURLOPT_MAXREDIRS, mostRedirects) && set(CURLOPT_SSL_VERIFYPEER, 1L) &&
                           set(CURLOPT_SSL_VERIFYHOST, 2L);
         const bool bounded = set(CURLOPT_CONNECTTIMEOUT, stall) && set(CURLOPT_LOW_SPEED_TIME, stall) &&
+                             set(CURLOPT_TIMEOUT, static_cast<long>(rules_.longest.count())) &&
                              set(CURLOPT_LOW_SPEED_LIMIT, leastBytesPerSecond) &&
                              set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(rules_.mostBytes));
         // Without the quick exit, giving up would wait for a name server that does not answer.
@@ -89,11 +94,38 @@ private:
     bool overflowed_ = false;
 };
 
+using Url = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+using Text = std::unique_ptr<char, decltype(&curl_free)>;
+
+std::optional<std::string> part(const Url& url, CURLUPart which, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), which, &text, flags) != CURLUE_OK) return std::nullopt;
+    const Text owned(text, curl_free);
+    return std::string(owned.get());
+}
+
+// Whatever else is wrong with an address, libcurl says so itself.
+std::optional<Failure> refuseUnlessRegular(const std::string& address) {
+    const Url url(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const auto scheme = part(url, CURLUPART_SCHEME);
+    const auto path = part(url, CURLUPART_PATH, CURLU_URLDECODE);
+    if (scheme != "file" || !path) return std::nullopt;
+
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(*path, error).type();
+    if (error || type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found) {
+        return std::nullopt;
+    }
+    return Failure{*path + " is not a regular file"};
+}
+
 } // namespace
 
 Result<std::unique_ptr<Download>> CurlDownloader::start(const std::string& address) {
     static const CURLcode setUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (setUp != CURLE_OK) return Failure{curl_easy_strerror(setUp)};
+    if (auto refusal = refuseUnlessRegular(address)) return *std::move(refusal);
 
     auto download = std::make_unique<CurlDownload>(rules_);
     if (!download->begin(address)) return Failure{"libcurl cannot make a safe request"};

@@ -1,7 +1,10 @@
 // What must hold of every level.
+#include "tools/walk/banner.h"
 #include "tools/walk/wanderer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -27,6 +30,19 @@ TEST_P(EveryLevel, IsPlayedByItsWalkthroughFromTheTitleToItsEndScreen) {
     walk::Player inLevel(**session);
     inLevel.await("the level", [&] { return static_cast<bool>((*session)->level()); });
     walk::walkThrough(guide, inLevel);
+}
+
+// In every view as it first looks, and after every touch of the walkthrough.
+TEST_P(EveryLevel, HasNothingToPressUnderTheBanner) {
+    std::set<std::string> found;
+    const auto look = [&](const std::vector<std::string>& pressed) { found.insert(pressed.begin(), pressed.end()); };
+    look(walk::pressedUnderBannerInEveryView(*walk::enterLevel(data, guide.level, 0)));
+
+    const auto session = walk::enterLevel(data, guide.level, 0);
+    walk::Player player(*session,
+                        {.afterTouch = [&](const std::string&) { look(walk::pressedUnderBanner(*session)); }});
+    walk::walkThrough(guide, player);
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 // `build/walk LEVEL --wander 200` is the thorough form.

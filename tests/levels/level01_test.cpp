@@ -22,7 +22,7 @@ TEST_F(Level1, ASolvedDialPullsThePlayerIntoAViewWithABackButton) {
 // The look at the board after the solving press is the level's, and sees the board as it was left.
 TEST_F(Level1, TilesLeftBeforeTheyAreLookedAtStillOpenTheWay) {
     walkUpTo("hit5", 2);
-    hasty.swapTiles("c", {1, 2, 3, 4});
+    hasty.swapTiles({"c", {1, 2, 3, 4}});
     hasty.pressEach({"back_btn", "hit2"});
     session->wait(1s);
     EXPECT_EQ(session->view(), "s15");

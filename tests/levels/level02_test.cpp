@@ -56,6 +56,21 @@ TEST_F(Level2, TheMalletGoesBackUnlessItLandsOnThePig) {
     EXPECT_THAT(session->bar(), Not(Contains(stall::mallet.number)));
 }
 
+// From across the room and on its shelf.
+TEST_F(Level2, ATapOnThePigWithTheMalletInHandShowsAtOnceHowToBreakIt) {
+    walkUpTo("thing17");
+    player.press("backbtn");
+    for (const char* way : {"", "hit8"}) {
+        if (*way != '\0') player.press(way);
+        player.pick(stall::mallet);
+        session->tap(player.clip("pig2").box().centre());
+        EXPECT_TRUE(player.clip("draghint").shown()) << session->view();
+        EXPECT_TRUE(player.clip("draghint.glide").playing()) << session->view();
+    }
+    player.drag("inventory.obj16", player.clip("pig2").box().centre());
+    EXPECT_TRUE(player.canPress("zoomhit"));
+}
+
 TEST_F(Level2, AViewChangeCancelsTheMalletsDrag) {
     walkUpTo("thing17");
     player.press("backbtn");

@@ -16,7 +16,7 @@ TEST_F(Level4, ALockLeftBeforeItOpensKeepsItsClueAndCanBeSolvedAgain) {
     EXPECT_FALSE(player.canPress("thing8"));
     EXPECT_THAT(session->bar(), Contains(caravan::roundMedal.number));
     player.press("zss1");
-    player.turnDials("cup.puz.s", {3, 2, 1});
+    player.turnDials({"cup.puz.s", {3, 2, 1}});
     player.press("thing8");
 }
 

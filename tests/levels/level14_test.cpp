@@ -33,14 +33,14 @@ TEST_F(Level14, ARocketWaitsForThePlayerAndOnlyItsOwnBurstIsInTheSky) {
     EXPECT_FALSE(player.clip("vi2").visible());
 
     player.pressEach({"back_btn", "hit5", "zss1"});
-    player.turnDials("so1.s", {5, 7, 9, 2});
+    player.turnDials({"so1.s", {5, 7, 9, 2}});
     EXPECT_EQ(session->view(), "zoom6") << "the chest opened with three rockets unlit";
 }
 
 TEST_F(Level14, TheLastRocketStillGoesOffIfTheChestIsOpenedFirst) {
     walkUpTo("hitstobj11");
     player.pressEach({"hit5", "zss1"});
-    player.turnDials("so1.s", {5, 7, 9, 2});
+    player.turnDials({"so1.s", {5, 7, 9, 2}});
     hasty.pressEach({"back_btn", "hit4"});
     EXPECT_EQ(player.clip("place6").frame(), 11);
     EXPECT_EQ(player.clip("place7").frame(), 4);
@@ -107,7 +107,7 @@ TEST_F(Level14, TheGrilleBarsTheGateUntilTheWinchIsTurned) {
 
 TEST_F(Level14, TheWayOutLeadsToTheTotalsAndDoesNotStoreItsScore) {
     const testing_support::ScratchFolder home;
-    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\ntimeCount14 = 200");
+    home.write("Tovrinal.toml", "timeCount3 = 61\ngameScore3 = 81967\ntimeCount14 = 200\n");
     session = std::move(*playtest::Session::start(data, {.level = 14, .seed = 1, .home = home.path()}));
     walkUpTo("place16.zss1");
     const stage::Clip document = session->level().parent().parent();

@@ -58,6 +58,8 @@ answers_help_and_version() {
     [[ $("$build/mirthwick" --version) == "Mirthwick $version" ]] || fail "--version does not give $version"
     "$build/mirthwick" --help >"$work/help"
     grep -q '^usage: mirthwick' "$work/help" || fail "--help gives no usage"
+    grep -q 'step back' "$work/help" || fail "--help does not name the back arrow"
+    grep -q 'pause' "$work/help" || fail "--help does not name the pause button"
     expect_refusal --nonsense "$build/mirthwick" --nonsense
 }
 
@@ -120,6 +122,9 @@ runs_installed_from_another_folder() {
     # With no sound device either, which must not keep the game from playing.
     PATH=$work/prefix/bin:$PATH SDL_AUDIODRIVER=none start_game mirthwick
     await_picture title
+    if (($(wc -l <"$work/stderr") != 1)) || ! grep -q "no sound device" "$work/stderr"; then
+        fail "expected one line about the missing sound device, but got: $(cat "$work/stderr")"
+    fi
 }
 
 runs_the_remote_level_once_installed() {

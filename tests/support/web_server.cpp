@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -65,9 +66,9 @@ WebServer::~WebServer() {
     close(listener_);
 }
 
-std::string WebServer::serve(const std::string& path, std::string response, bool thenStall) {
+std::string WebServer::serve(const std::string& path, std::string response, Pace pace) {
     const std::scoped_lock lock(mutex_);
-    answers_[path] = {std::move(response), thenStall};
+    answers_[path] = {std::move(response), pace};
     return (scheme_ == Scheme::Https ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
 }
 
@@ -96,8 +97,17 @@ void WebServer::talk(int client) {
         const std::scoped_lock lock(mutex_);
         return answers_[path];
     }();
+    if (answer.pace == Pace::Trickle) {
+        constexpr std::size_t dribble = 10;
+        for (std::size_t at = 0; at < answer.response.size(); at += dribble) {
+            const std::string_view bytes = std::string_view(answer.response).substr(at, dribble);
+            if (BIO_write(stream.get(), bytes.data(), static_cast<int>(bytes.size())) <= 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return;
+    }
     BIO_write(stream.get(), answer.response.data(), static_cast<int>(answer.response.size()));
-    if (answer.thenStall) BIO_read(stream.get(), &next, 1);
+    if (answer.pace == Pace::ThenStall) BIO_read(stream.get(), &next, 1);
 }
 
 } // namespace testing_support

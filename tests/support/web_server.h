@@ -17,9 +17,12 @@ public:
     explicit WebServer(Scheme scheme = Scheme::Http);
     ~WebServer();
 
-    // `response` is sent as it stands. With `thenStall` the connection is then left open until the client gives up.
-    // Gives the address.
-    std::string serve(const std::string& path, std::string response, bool thenStall = false);
+    // How an answer is sent: whole; whole, and then the connection is left open until the client gives up; or ten
+    // bytes at a time, a hundred bytes a second, until it is all sent or the client gives up.
+    enum class Pace { Whole, ThenStall, Trickle };
+
+    // `response` is sent as it stands. Gives the address.
+    std::string serve(const std::string& path, std::string response, Pace pace = Pace::Whole);
     static std::string response(const std::string& status, const std::string& body);
 
     // While the server is held, requests wait for their answers.
@@ -29,7 +32,7 @@ public:
 private:
     struct Answer {
         std::string response;
-        bool thenStall = false;
+        Pace pace = Pace::Whole;
     };
 
     void talk(int client);

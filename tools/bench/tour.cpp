@@ -10,8 +10,8 @@ using namespace std::chrono_literals;
 
 void unlockLevels(const std::filesystem::path& home) {
     const auto store = platform::openStore(home, "Tovrinal");
-    store->set("selectCnt", shell::levelCount);
-    store->flush();
+    const auto failure = store->update([&store] { store->set("selectCnt", shell::levelCount); });
+    if (failure) throw walk::Stuck(failure->why);
 }
 
 std::unique_ptr<playtest::Session> startAtTitle(playtest::Data& data, const playtest::Options& options) {

@@ -107,7 +107,6 @@ Json obey(Session& session, const Command& command) {
     else if (command.isBare("look")) reply.update(describe(session));
     else throw std::runtime_error("there is no command '" + command.name + "'");
     // clang-format on
-    require(session.game().failure());
     if (session.game().quitting()) reply["quit"] = true;
     return reply;
 }

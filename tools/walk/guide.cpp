@@ -4,6 +4,14 @@
 
 namespace walk {
 
+Solver dialsTo(const Code& code) {
+    return {std::string(code.pieces) + "1", [code](Player& player) { player.turnDials(code); }};
+}
+
+Solver tilesTo(const Code& code) {
+    return {std::string(code.pieces) + "1", [code](Player& player) { player.swapTiles(code); }};
+}
+
 const Guide* guideTo(int level) {
     const auto found = std::ranges::find(guides(), level, &Guide::level);
     return found == guides().end() ? nullptr : &*found;

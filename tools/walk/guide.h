@@ -4,16 +4,22 @@
 #include "shell/services.h"
 #include "tools/walk/player.h"
 
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace walk {
 
 struct Solver {
-    std::string_view piece; // the puzzle is on show when this can be pressed
-    void (*solve)(Player&);
+    std::string piece; // the puzzle is on show when this can be pressed
+    std::function<void(Player&)> solve;
 };
+
+// The solvers of the common puzzles, which are on show when their first piece can be pressed.
+Solver dialsTo(const Code& code);
+Solver tilesTo(const Code& code);
 
 struct Guide {
     int level = 0;

@@ -99,7 +99,8 @@ void Player::awaitBar(const std::vector<engine::Item>& items) {
 }
 
 // A lock that shows its solution already opens only at a press, so then the first dial goes once round.
-void Player::turnDials(std::string_view pieces, const std::vector<int>& frames) {
+void Player::turnDials(const Code& code) {
+    const auto& [pieces, frames] = code;
     awaitReach(nth(pieces, 0));
     bool turned = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -112,7 +113,8 @@ void Player::turnDials(std::string_view pieces, const std::vector<int>& frames) 
     if (!turned) press(nth(pieces, 0), clip(nth(pieces, 0)).frames());
 }
 
-void Player::swapTiles(std::string_view pieces, const std::vector<int>& frames) {
+void Player::swapTiles(const Code& code) {
+    const auto& [pieces, frames] = code;
     awaitReach(nth(pieces, 0));
     bool swapped = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -15,6 +15,13 @@ namespace walk {
 
 using namespace std::chrono_literals;
 
+// A row of dials or tiles and the frames that solve it. `pieces` is the whole path of the pieces without their
+// number: "spv1.s".
+struct Code {
+    std::string_view pieces;
+    std::vector<int> frames;
+};
+
 // What the player was told to do could not be done.
 struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -49,9 +56,9 @@ public:
     void awaitBar(const std::vector<engine::Item>& items);
     void await(std::string_view what, const std::function<bool()>& condition);
 
-    // Ways to solve the common puzzles. `pieces` is the whole path of the pieces without their number: "spv1.s".
-    void turnDials(std::string_view pieces, const std::vector<int>& frames);
-    void swapTiles(std::string_view pieces, const std::vector<int>& frames);
+    // Ways to solve the common puzzles.
+    void turnDials(const Code& code);
+    void swapTiles(const Code& code);
 
 private:
     std::optional<stage::Point> reach(std::string_view path) const;

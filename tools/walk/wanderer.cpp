@@ -1,6 +1,7 @@
 #include "tools/walk/wanderer.h"
 
 #include "engine/held_items.h"
+#include "tools/walk/banner.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,6 @@ constexpr long mostStepsInVain = 300'000;
 constexpr std::array<stage::Duration, 12> gaps{0ms, 0ms, 0ms, 10ms, 40ms, 90ms, 150ms, 290ms, 450ms, 700ms, 1100ms, 3s};
 constexpr float leastPressSize = 64;
 constexpr std::string_view slotStem = "pos"; // the bar's slots, whose tag is the item they hold
-constexpr stage::Rect banner{480, 670, 320, 50};
 
 struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
