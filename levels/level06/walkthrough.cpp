@@ -7,33 +7,13 @@ namespace {
 
 using tent = levels::level6;
 
-void openLampDrawer(Player& player) {
-    player.turnDials("sol1.s", {2, 3, 1});
-}
-
-void wholeLion(Player& player) {
-    player.swapTiles("sol2.s", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-}
-
-void openTrackBox(Player& player) {
-    player.turnDials("panel2.objj.sol3.s", {2, 4, 1, 3});
-}
-
-void openWatchWell(Player& player) {
-    player.turnDials("sol4.s", {6, 8, 3, 10});
-}
-
-void openBananaWell(Player& player) {
-    player.turnDials("sol5.s", {6, 3, 7, 5});
-}
-
-void openTallyWell(Player& player) {
-    player.turnDials("sol6.s", {4, 8, 3, 6});
-}
-
-void openLocker(Player& player) {
-    player.turnDials("sol7.s", {4, 2, 1, 3});
-}
+const Code lampLock{"sol1.s", {2, 3, 1}};
+const Code lionTiles{"sol2.s", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
+const Code trackLock{"panel2.objj.sol3.s", {2, 4, 1, 3}};
+const Code watchLock{"sol4.s", {6, 8, 3, 10}};
+const Code bananaLock{"sol5.s", {6, 3, 7, 5}};
+const Code tallyLock{"sol6.s", {4, 8, 3, 6}};
+const Code lockerLock{"sol7.s", {4, 2, 1, 3}};
 
 // The gate's five bolts, drawn one to a tap; a visit that is cut short finds them all shut again.
 void drawBolts(Player& player) {
@@ -53,15 +33,15 @@ void keepersCabinet(Player& player) {
     player.use(tent::windingKey, "hitstobj2");
 
     player.pressEach({"hit2", "zss2"});
-    openLampDrawer(player);
+    player.turnDials(lampLock);
     player.pressEach({"thing11", "zss3"});
     player.use(tent::screwdriver, "hitstobj3");
-    wholeLion(player);
+    player.swapTiles(lionTiles);
     player.press("thing2");
 
     player.pick(tent::trackBox);
     player.press("panel2.objj.zs1");
-    openTrackBox(player);
+    player.turnDials(trackLock);
     player.pressEach({"thing14", "close1", "back_btn", "hit7"});
     player.use(tent::cutters, "hitstobj4");
     player.pressEach({"thing13", "back_btn"});
@@ -91,7 +71,7 @@ void feedTray(Player& player) {
     player.pressEach({"thing4", "back_btn"});
     player.pick(tent::watch);
     player.pressEach({"panel4.objj.zs1", "close1", "zss2"});
-    openWatchWell(player);
+    player.turnDials(watchLock);
     player.pressEach({"thing5", "back_btn", "back_btn", "place14.zs1", "thing18", "place14.zs1"});
     player.use(tent::starKnob, "hitstobj15");
     player.pressEach({"place14.zsb2", "back_btn"});
@@ -111,14 +91,14 @@ void wayOut(Player& player) {
     player.use(tent::coconutHalf, "hitstobj8");
     player.awaitView("bg1");
     player.pressEach({"hit10", "place8.zss1", "back_btn", "place14.zss1", "zss3"});
-    openBananaWell(player);
+    player.turnDials(bananaLock);
     player.pressEach({"thing10", "back_btn", "zss4"});
-    openTallyWell(player);
+    player.turnDials(tallyLock);
     player.pressEach({"thing6", "back_btn", "back_btn"});
 
     player.pick(tent::handbill);
     player.pressEach({"panel6.objj.zs1", "close1", "hit11", "zss1"});
-    openLocker(player);
+    player.turnDials(lockerLock);
     player.press("thing8");
     player.pick(tent::moneyBox);
     player.use(tent::token, "hitstobj13");
@@ -141,13 +121,13 @@ void walkthrough(Player& player) {
 Guide guideToLevel6() {
     return {.level = 6,
             .walkthrough = walkthrough,
-            .solvers = {{"sol1.s1", openLampDrawer},
-                        {"sol2.s1", wholeLion},
-                        {"sol3.s1", openTrackBox},
-                        {"sol4.s1", openWatchWell},
-                        {"sol5.s1", openBananaWell},
-                        {"sol6.s1", openTallyWell},
-                        {"sol7.s1", openLocker},
+            .solvers = {dialsTo(lampLock),
+                        tilesTo(lionTiles),
+                        dialsTo(trackLock),
+                        dialsTo(watchLock),
+                        dialsTo(bananaLock),
+                        dialsTo(tallyLock),
+                        dialsTo(lockerLock),
                         {"fdoor.zs1", drawBolts}}};
 }
 
