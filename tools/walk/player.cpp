@@ -4,6 +4,7 @@
 #include "engine/names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace walk {
 namespace {
@@ -79,6 +80,25 @@ void Player::drag(std::string_view path, stage::Point to) {
     session_.down(awaitReach(path));
     session_.move(to);
     session_.up(to);
+    rest(path);
+}
+
+void Player::dragThrough(std::string_view path, const std::vector<stage::Point>& points) {
+    constexpr float step = 8; // units a frame: a brisk finger
+    stage::Point at = awaitReach(path);
+    session_.down(at);
+    for (const stage::Point to : points) {
+        const float dx = to.x - at.x;
+        const float dy = to.y - at.y;
+        const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / step)));
+        for (int done = 1; done <= steps; ++done) {
+            const float along = static_cast<float>(done) / static_cast<float>(steps);
+            session_.move({at.x + dx * along, at.y + dy * along});
+            session_.wait(stage::frameTime);
+        }
+        at = to;
+    }
+    session_.up(at);
     rest(path);
 }
 

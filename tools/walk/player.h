@@ -51,6 +51,9 @@ public:
     void pick(engine::Item item);
     void use(engine::Item item, std::string_view target);
     void drag(std::string_view path, stage::Point to);
+    // Drags from the clip through each point in turn, as a finger would, in small steps a frame apart, and lifts at
+    // the last.
+    void dragThrough(std::string_view path, const std::vector<stage::Point>& points);
     void tilt(float g, stage::Duration time);
     void awaitView(std::string_view label);
     void awaitBar(const std::vector<engine::Item>& items);
