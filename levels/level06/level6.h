@@ -20,6 +20,14 @@ public:
     }
 
 private:
+    // The frames on which the beast wagon rests: the lever bar fitted, then each shutter up in turn.
+    static constexpr int ratBayUp = 41, feedBayUp = 63, crankBayUp = 85, lastBayUp = 118;
+    // The star knob turns home, and a beat later the back of the last bay springs open.
+    static constexpr int knobTurning = 119, handbillBared = 120;
+    static constexpr engine::Duration knobTurns = std::chrono::milliseconds(300);
+    // The feed tray's padlock turns, and then its lid lifts, each a beat.
+    static constexpr engine::Duration padlockBeat = std::chrono::milliseconds(300);
+
     void declareViews();
     void declareItems();
     void declareProps();

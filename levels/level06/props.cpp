@@ -5,13 +5,6 @@ namespace levels {
 
 using namespace engine;
 
-namespace {
-
-// The feed tray's padlock turns, and then its lid lifts, each a beat.
-constexpr Duration padlockBeat = 300ms;
-
-} // namespace
-
 void level6::declareProps() {
     // The parrot takes the biscuit and carries the peanut tin out of its cage onto the cabinet.
     prop("place1").shows(74, parrotFed).blocks(Block::Room, 2, 72).at(73, leadTo("zoom4")).stopsAt({74});

@@ -6,20 +6,6 @@ namespace levels {
 
 using namespace engine;
 
-namespace {
-
-// The frames on which the wagon rests: the lever bar fitted, then each shutter up in turn.
-constexpr int ratBayUp = 41;
-constexpr int feedBayUp = 63;
-constexpr int crankBayUp = 85;
-constexpr int lastBayUp = 118;
-constexpr int knobTurning = 119;
-constexpr int handbillBared = 120;
-// Between the knob going home and the back of the last bay springing open.
-constexpr Duration knobTurns = 300ms;
-
-} // namespace
-
 void level6::declareWagon() {
     prop("place14")
         .shows(ratBayUp, winchFitted)
