@@ -29,6 +29,16 @@ TEST_F(Level6, TheRatLeavesTheBarOnceBothBeastsHaveSeenIt) {
     EXPECT_FALSE(player.clip("storagedevice.stobj17").visible());
 }
 
+TEST_F(Level6, TheWatchComesBackFromEveryLookUntilItsLockTakesIt) {
+    walkUpTo("panel4.objj.zs1");
+    for (int look = 0; look < 2; ++look) {
+        player.press("close1");
+        EXPECT_TRUE(player.clip("storagedevice.stobj4").visible());
+        EXPECT_THAT(session->bar(), testing::Contains(tent::watch.number));
+        player.pick(tent::watch);
+    }
+}
+
 TEST_F(Level6, TheWatchFreedWhileItsCloseUpIsOpenDoesNotComeBack) {
     walkUpTo("sol4.s4", 9);
     hasty.pick(tent::watch);
