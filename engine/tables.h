@@ -62,6 +62,9 @@ struct Counter {
     Action onPart;
 };
 
+// How long a way out that has just opened stays in view before the level's end screen, so that it is seen open.
+inline constexpr Duration wayOutSeen = std::chrono::milliseconds(1500);
+
 struct Ending {
     Duration delay{}; // between the score step and the change of screen
     std::string_view screen = shell::levelCompleteScreen;

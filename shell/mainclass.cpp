@@ -86,6 +86,10 @@ void Mainclass::enterPlay() {
 void Mainclass::enterLevelComplete() {
     ads_.videoAdFun();
     document_["levelscore_txt"].setText(std::to_string(progress_.gameScore(lev_)));
+    // The card shows the poster of the place just escaped: its booth, open.
+    const stage::Clip escaped = document_["escaped_mc"];
+    escaped.go(lev_);
+    escaped["booth"].go(2);
     document_["nextbtnn"].onPress([this] { document_.go(levelSelectScreen); });
 }
 

@@ -45,7 +45,7 @@ void level3::declareProps() {
     prop("handle_mc.encore").shows(2, clockWound);
 
     prop("door_hit").press("", send("finaldoor", 2));
-    prop("finaldoor").at(2, [this] { finish({}); });
+    prop("finaldoor").at(2, [this] { finish({.delay = wayOutSeen}); });
 }
 
 // The can keeps its slot until the fifth pour, and comes back to it if the player leaves sooner.

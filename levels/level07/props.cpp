@@ -49,7 +49,7 @@ void level7::declareProps() {
 
     prop("door").shows(2, doorOpen).at(2, [this] {
         block(Block::Everything, root());
-        finish({.delay = 300ms});
+        finish({.delay = wayOutSeen});
     });
 }
 
