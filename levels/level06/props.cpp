@@ -72,7 +72,7 @@ void level6::declareProps() {
     // The gate: unlocked, it takes five taps to draw its bolts and swing open.
     prop("fdoor").shows(2, gateUnlocked).click("zs1", nextFrame()).at(7, [this] {
         block(Block::Everything, root());
-        finish({.delay = 300ms});
+        finish({.delay = wayOutSeen});
     });
 }
 

@@ -83,7 +83,8 @@ TEST_F(Level6, TheGateShutsItsBoltsAgainOnEveryVisitAndOpensOnce) {
     EXPECT_EQ(player.clip("fdoor").frame(), 2);
 
     player.press("fdoor.zs1", 5);
-    session->wait(1s);
+    EXPECT_EQ(player.clip("fdoor").frame(), 7) << "the open gate was not seen";
+    session->wait(2s);
     EXPECT_EQ(session->screen(), "escapepage");
 }
 
