@@ -2,22 +2,49 @@
 
 #include "platform/file_store.h"
 #include "platform/local_ads.h"
-#include "platform/remote/library_loader.h"
 #include "platform/settings.h"
 #include "shell/mainclass.h"
+
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_downloader.h"
+#include "platform/web/side_module_loader.h"
+#else
+#include "platform/remote/curl_downloader.h"
+#include "platform/remote/library_loader.h"
+#endif
 
 #include <array>
 #include <iostream>
 #include <utility>
 
 namespace app {
+namespace {
+
+// A page fetches through the browser, and takes modules as WebAssembly.
+#ifdef __EMSCRIPTEN__
+using NetDownloader = platform::FetchDownloader;
+using Modules = platform::SideModuleLoader;
+
+NetDownloader makeDownloader(const Setup& setup) {
+    return {setup.downloads, setup.dataFolder};
+}
+#else
+using NetDownloader = platform::CurlDownloader;
+using Modules = platform::LibraryLoader;
+
+NetDownloader makeDownloader(const Setup& setup) {
+    return NetDownloader(setup.downloads);
+}
+#endif
+
+} // namespace
 
 // Each part may point into those above it.
 struct Game::Parts {
     Parts(const Setup& setup, platform::SharedScene art)
         : settings(platform::readSettings(std::array{setup.dataFolder, setup.configFolder}, std::cerr)),
           store(platform::openStore(setup.storeFolder, "Tovrinal", shell::Progress::keeps)),
-          ads(stage.root(), setup.scenes, setup.configFolder, std::cerr), downloader(setup.downloads),
+          ads(stage.root(), setup.scenes, setup.configFolder, std::cerr), downloader(makeDownloader(setup)),
           shell(stage.root(), std::move(art),
                 {.settings = settings,
                  .store = *store,
@@ -34,8 +61,8 @@ struct Game::Parts {
     platform::Settings settings;
     std::unique_ptr<platform::Store> store;
     platform::LocalAds ads;
-    platform::CurlDownloader downloader;
-    platform::LibraryLoader modules;
+    NetDownloader downloader;
+    Modules modules;
     shell::Mainclass shell;
 };
 

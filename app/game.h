@@ -3,7 +3,7 @@
 
 #include "app/levels.h"
 #include "platform/browser.h"
-#include "platform/remote/curl_downloader.h"
+#include "platform/download.h"
 #include "platform/result.h"
 #include "platform/scene_shelf.h"
 #include "platform/sound.h"

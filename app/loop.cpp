@@ -9,6 +9,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Kind = platform::Event::Kind;
 
+std::optional<std::chrono::milliseconds> timeLeft(std::optional<stage::Duration> idle, Clock::time_point since) {
+    if (!idle) return std::nullopt;
+    return std::chrono::ceil<std::chrono::milliseconds>(*idle - (Clock::now() - since));
+}
+
+} // namespace
+
 void deliver(const platform::Event& event, Game& game) {
     switch (event.kind) {
     case Kind::Down: game.stage().down(event.finger); break;
@@ -21,13 +28,6 @@ void deliver(const platform::Event& event, Game& game) {
     case Kind::Quit: game.deactivate(); break;
     }
 }
-
-std::optional<std::chrono::milliseconds> timeLeft(std::optional<stage::Duration> idle, Clock::time_point since) {
-    if (!idle) return std::nullopt;
-    return std::chrono::ceil<std::chrono::milliseconds>(*idle - (Clock::now() - since));
-}
-
-} // namespace
 
 std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
     stage::Stage& stage = game.stage();

@@ -9,6 +9,9 @@
 
 namespace app {
 
+// Hands one event of the window to the game.
+void deliver(const platform::Event& event, Game& game);
+
 // Returns when the player quits, or with the reason why the game cannot go on.
 [[nodiscard]] std::optional<platform::Failure> runLoop(Game& game, platform::Window& window);
 

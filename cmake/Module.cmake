@@ -19,6 +19,9 @@ target_include_directories(module_version INTERFACE ${PROJECT_BINARY_DIR}/genera
 # A program that links this can load modules: it holds all that they may call, whether or not it calls it itself.
 add_library(module_host INTERFACE)
 target_link_libraries(module_host INTERFACE puzzles)
+if(EMSCRIPTEN)
+    target_link_options(module_host INTERFACE -sMAIN_MODULE=1)
+endif()
 target_link_options(module_host INTERFACE LINKER:--export-dynamic
     "LINKER:--whole-archive,$<TARGET_FILE:puzzles>,$<TARGET_FILE:engine>,$<TARGET_FILE:stage>,$<TARGET_FILE:nature>,--no-whole-archive")
 
@@ -30,6 +33,10 @@ function(mirthwick_module name)
     set(scene ${MIRTHWICK_DATA_DIR}/${name}.scene)
     set(exports ${PROJECT_SOURCE_DIR}/cmake/module.map)
 
+    if(EMSCRIPTEN)
+        mirthwick_side_module(${target} ${name} ${folder} ${scene} ${ARGN})
+        return()
+    endif()
     add_library(${target} MODULE ${ARGN})
     target_link_libraries(${target} PRIVATE module_version)
     target_link_options(${target} PRIVATE LINKER:--version-script=${exports})
@@ -40,4 +47,21 @@ function(mirthwick_module name)
                                 COMPILE_DEFINITIONS MIRTHWICK_MODULE_SCENE="${scene}")
     # As a plain file: installing a target may strip it or rewrite its search path, and its digest would be wrong.
     install(FILES $<TARGET_FILE:${target}> DESTINATION ${CMAKE_INSTALL_DATADIR}/mirthwick/${folder})
+endfunction()
+
+# In the browser a module is an emscripten side module, `games/mirthwick/<name>.wasm`. Its module.cpp places the scene
+# with ELF assembly, so the side module is compiled from cmake/side_module.cpp, which takes in module.cpp without that
+# and places the scene as WebAssembly's assembler wants.
+function(mirthwick_side_module target name folder scene)
+    set(sources ${ARGN})
+    list(REMOVE_ITEM sources module.cpp)
+    add_executable(${target} ${PROJECT_SOURCE_DIR}/cmake/side_module.cpp ${sources})
+    target_link_libraries(${target} PRIVATE module_version)
+    target_link_options(${target} PRIVATE -sSIDE_MODULE=1)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .wasm
+                          RUNTIME_OUTPUT_DIRECTORY ${MIRTHWICK_DATA_DIR}/${folder})
+    add_dependencies(${target} art-${name})
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/side_module.cpp PROPERTIES OBJECT_DEPENDS ${scene}
+        COMPILE_OPTIONS -Wno-keyword-macro
+        COMPILE_DEFINITIONS "MIRTHWICK_MODULE_SCENE=\"${scene}\";MIRTHWICK_MODULE_SOURCE=\"${CMAKE_CURRENT_SOURCE_DIR}/module.cpp\"")
 endfunction()

@@ -1,12 +1,18 @@
 # The few kinds of target that the folders are made of.
 
 find_package(PkgConfig REQUIRED)
-find_package(GTest REQUIRED)
 include(GNUInstallDirs)
-include(GoogleTest)
+if(NOT EMSCRIPTEN)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
 
-# The game's data lies beside the binaries as it does once installed.
-set(MIRTHWICK_DATA_DIR ${PROJECT_BINARY_DIR}/share/mirthwick)
+# The game's data lies beside the binaries as it does once installed; in the browser, beside the page.
+if(EMSCRIPTEN)
+    set(MIRTHWICK_DATA_DIR ${MIRTHWICK_WEB_DIR}/data)
+else()
+    set(MIRTHWICK_DATA_DIR ${PROJECT_BINARY_DIR}/share/mirthwick)
+endif()
 
 # A library of all the sources in the current folder.
 function(mirthwick_library name)

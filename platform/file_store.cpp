@@ -1,5 +1,9 @@
 #include "platform/file_store.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <toml++/toml.h>
@@ -176,7 +180,12 @@ public:
         change();
         if (failure) return failure;
         if (stored.flawed && !moveAside(file_)) return Failure{"cannot move " + file_.string() + " aside"};
-        return replace(file_, record_);
+        std::optional<Failure> unwritten = replace(file_, record_);
+#ifdef __EMSCRIPTEN__
+        // In a browser the folder is in memory until the page copies it, whole, into the browser's storage.
+        if (!unwritten) page::persistStore();
+#endif
+        return unwritten;
     }
 
 private:

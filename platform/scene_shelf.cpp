@@ -5,11 +5,13 @@
 
 namespace platform {
 
-SceneShelf::SceneShelf(std::filesystem::path folder, Keep keep) : folder_(std::move(folder)), keep_(keep) {}
+SceneShelf::SceneShelf(std::filesystem::path folder, Keep keep, Fetch fetch)
+    : folder_(std::move(folder)), keep_(keep), fetch_(std::move(fetch)) {}
 
 Result<SharedScene> SceneShelf::get(const std::string& name) {
     if (SharedScene scene = loaded_[name].lock()) return scene;
 
+    if (fetch_ && !has(name)) return fetch_(fileOf(name));
     Result<SharedScene> scene = loadScene(fileOf(name));
     if (scene) {
         loaded_[name] = *scene;

@@ -1,10 +1,10 @@
 // The three dial locks, the clock, and the three groups of slots.
 #include "levels/level04/level4.h"
 
-#include "engine/names.h"
 #include "puzzles/clock_hands.h"
 #include "puzzles/dial_lock.h"
 #include "puzzles/slot_fill.h"
+#include "puzzles/slot_row.h"
 
 namespace levels {
 
@@ -52,23 +52,14 @@ void level4::declarePuzzles() {
 }
 
 void level4::declareSlots() {
-    // The screwdriver is away from the bar while it draws a screw.
-    SlotFill cage{.spends = Spend::Icon,
-                  .success = {.delay = 0ms, .spends = {screwdriver}, .then = send("grille", 2), .ad = false}};
-    for (int screw = 1; screw <= 4; ++screw) {
-        const int target = 7 + screw;
-        bool& drawn = used.at(static_cast<std::size_t>(target));
-        const std::string holder = numbered("bo#", screw);
-        const std::string head = numbered("s#", screw);
-        cage.slots.push_back({target, {screwdriver}, drawn, {holder}, screw == 4 ? 4 : 2});
-        prop(head).hiddenOnce(drawn);
-        prop(holder).shows(5, drawn).runs(2, 3, beat).at(3, nextFrame()).runs(4, 5, screwDrops).at(5, [this, head] {
-            inventory().showIcon(screwdriver, true);
-            clip(head).hide();
-        });
-    }
+    // The screwdriver draws the cage's four screws, `s1` to `s4` in their holders `bo1` to `bo4`.
+    slotRow(*this, {.item = screwdriver,
+                    .firstTarget = 8,
+                    .filled = &used,
+                    .rise = beat,
+                    .settle = screwDrops,
+                    .success = {.delay = 0ms, .then = send("grille", 2), .ad = false}});
     prop("grille").shows(2, cageUnscrewed());
-    slotFill(*this, cage);
 
     const auto ringComplete = [this](const Clip& lastTub) {
         if (lastTub.name() != "ba2") interAdFun();

@@ -1,5 +1,9 @@
 #include "platform/device/accelerometer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
+
 #include <array>
 
 namespace platform {
@@ -16,6 +20,10 @@ Accelerometer::Accelerometer() {
 }
 
 float Accelerometer::sideways() const {
+#ifdef __EMSCRIPTEN__
+    // SDL has no sensor in a browser; the page reads the device's motion, and turns it as the screen is turned.
+    return page::tilt();
+#endif
     if (!sensor_) return 0;
     SDL_SensorUpdate();
     std::array<float, 2> reading{};

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int usualRefreshRate = 60;
 constexpr std::chrono::milliseconds longestSleep = std::chrono::hours(1);
+#ifdef __EMSCRIPTEN__
+// The window is the page's canvas, which follows the page's size; the page goes full screen on the first touch.
+constexpr Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 windowFlags = SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 
 bool onLinux() {
     return std::string_view(SDL_GetPlatform()) == "Linux";
@@ -34,6 +40,10 @@ void setHints() {
 // Linux offers OpenGL even without a graphics card, emulated at a far greater cost than painting in software.
 bool worthTryingGpu() {
     if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(chosen, "software") != 0;
+#ifdef __EMSCRIPTEN__
+    // A page paints the same pixels as the desktop does, whatever graphics the browser has.
+    return false;
+#endif
     const auto exists = [](const char* device) {
         std::error_code ignored;
         return std::filesystem::exists(device, ignored);
@@ -75,8 +85,7 @@ Result<std::unique_ptr<Window>> Window::open(const std::string& title) {
     SDL_Rect display;
     if (!parts->video || SDL_GetDisplayBounds(0, &display) != 0) return Failure{"there is no display to play on"};
 
-    parts->window.reset(SDL_CreateWindow(title.c_str(), display.x, display.y, display.w, display.h,
-                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI));
+    parts->window.reset(SDL_CreateWindow(title.c_str(), display.x, display.y, display.w, display.h, windowFlags));
     if (!parts->window) return sdlFailure("cannot open a window");
     parts->painter = makePainter(parts->window.get());
     parts->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
