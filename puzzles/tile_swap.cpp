@@ -6,6 +6,9 @@
 namespace puzzles {
 namespace {
 
+// The tile picked up first glows until its pair is pressed, so that the player sees a swap waiting.
+constexpr stage::Glow pickedUp{.colour = 0xFFE08A, .alpha = 3, .blur = 9, .strength = 6};
+
 struct Board {
     Level& level;
     TileSwap rules;
@@ -19,8 +22,12 @@ struct Board {
         if (const auto first = std::exchange(held, std::nullopt)) {
             std::swap(shown[*first], shown[tile]);
             tiles.show(shown);
+            tiles[static_cast<int>(*first) + 1].setGlow({});
         } else {
             held = tile;
+            const Clip& picked = tiles[static_cast<int>(tile) + 1];
+            picked.bringToFront(); // over its neighbours, so that its glow shows on every side
+            picked.setGlow(pickedUp);
         }
     }
 

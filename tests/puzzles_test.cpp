@@ -87,7 +87,9 @@ TEST_F(Puzzle, ATileSwapReleasesAHeldTileAndSucceedsOnceForSeveralPendingTests) 
         family("s", 3, 3));
     press("puz.s2", 2);
     press("puz.s1");
+    EXPECT_TRUE(clip("puz.s1").glow()); // picked up, waiting for its pair
     press("puz.s3");
+    EXPECT_FALSE(clip("puz.s1").glow());
     EXPECT_TRUE(solvedInASecond());
     EXPECT_EQ(shell.ads, 1);
 }
