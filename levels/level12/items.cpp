@@ -17,7 +17,7 @@ void level12::declareItems() {
     prop("panel3.objj").click("zs1", nextFrame()).runs(5, 7, safeTips);
     for (const int frame : {2, 3, 7}) prop("panel3.objj").at(frame, iconFollows(matchSafe));
 
-    use(oilCan, {.target = 1, .view = "zoom9", .sets = ringOiled}, goTo(2));
+    use(fuelCan, {.target = 1, .view = "zoom9", .sets = ringOiled}, goTo(2));
     use(matches, {.target = 12, .view = "zoom9", .sets = ringLit}, goTo(3));
 
     // The act bill unrolls a scene at a time.

@@ -8,7 +8,7 @@ namespace levels {
 class level12 : public engine::Level {
 public:
     static constexpr engine::Item wallet{1}, photo{2}, matchSafe{3}, actBill{4}, drumstick{5}, otherDrumstick{6},
-        oilCan{7}, meat{8}, matches{9}, ball{10}, lionMedal{11}, starMedal{12}, moonMedal{13}, crank{14}, knob{15},
+        fuelCan{7}, meat{8}, matches{9}, ball{10}, lionMedal{11}, starMedal{12}, moonMedal{13}, crank{14}, knob{15},
         doorKey{16}, bag{17};
 
     level12() : Level(engine::manners::closesNumbered) {

@@ -23,12 +23,12 @@ void lookRound(Player& player) {
     player.pressEach({"hit6", "thing8", "thing12", "back_btn", "hit1", "zs1", "back_btn"});
 }
 
-// The trunk gives the oil can, the hoop burns, and its wall's numbers open the cash box.
+// The trunk gives the can of lamp fuel, the hoop burns, and its wall's numbers open the cash box.
 void burnTheHoop(Player& player) {
     player.pressEach({"hit2", "zss1"});
     player.turnDials(trunkLock);
     player.pressEach({"thing7", "back_btn", "hit3"});
-    player.use(wagon::oilCan, "hitstobj1");
+    player.use(wagon::fuelCan, "hitstobj1");
     player.use(wagon::matches, "hitstobj12");
     player.pressEach({"zss1", "back_btn", "back_btn"});
 
