@@ -16,7 +16,9 @@ void level11::declarePuzzles() {
                          .success = {.opens = boardWhole, .spends = {poster}, .leadsTo = "zoom6"}};
     prop("solln").onAppear(tileSwap(*this, board));
 
-    const TileSwap cabinet{.solution = {6, 5, 4, 2, 3, 1},
+    // The cabinet's flaps start each visit from the muddle that every view of it shows.
+    const TileSwap cabinet{.start = [this] { return cabinetMuddle(); },
+                           .solution = {6, 5, 4, 2, 3, 1},
                            .needs = taken(card),
                            .success = {.opens = cabinetOpen, .spends = {card}, .leadsTo = "zoom10"}};
     prop("solln2").onAppear(tileSwap(*this, cabinet));
