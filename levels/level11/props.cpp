@@ -21,13 +21,15 @@ void level11::declareProps() {
     };
     for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole).onAppear(muddle(9));
 
-    // The trapeze (`place2`), the prop cabinet (`puz1`) and the tiger's pedestal (`box2`).
+    // The trapeze (`place2`), the prop cabinet (`puz1`), the tiger's pedestal (`box2`) and the tiger, which lies before
+    // its pedestal once its act is done.
     prop("place2").shows(5, trapezeDown).runs(2, 5, beat).blocks(Block::Room, 2, 4);
     // The prop cabinet's flaps stay in the one muddle that its door was found in, seen from anywhere.
     prop("puz1").shows(2, cabinetOpen).onAppear([this](const Clip& cabinet) {
         puzzles::Pieces(cabinet, "s", cabinetFlaps).show(cabinetMuddle());
     });
     prop("box2").shows(2, tigerHome);
+    prop("laneTiger").shows(2, tigerHome);
 
     // The meat chest, up close (`place4`) and beside the gate (`place8`). Unlocked, it brings the player back to the
     // gate.
