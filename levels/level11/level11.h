@@ -27,7 +27,7 @@ private:
     void declareAnimals();
     void declarePuzzles();
 
-    // The prop cabinet's six flaps are dealt once in a play, the first time that the cabinet is seen.
+    // The muddle that the prop cabinet's copies show, dealt once in a play, the first time that the cabinet is seen.
     static constexpr std::size_t cabinetFlaps = 6;
     const std::vector<int>& cabinetMuddle();
     std::vector<int> cabinetMuddle_;

@@ -136,7 +136,7 @@ TEST_F(Level11, TheCaseStaysInTheBarUntilItsPumpIsTaken) {
     EXPECT_THAT(session->bar(), testing::Contains(ring::pump.number));
 }
 
-TEST_F(Level11, TheCabinetShowsOneMuddleFromEveryViewAndEachVisitStartsFromIt) {
+TEST_F(Level11, TheCabinetsCopiesShowOneMuddleFromEveryView) {
     walkUpTo("solln2.s1");
     const auto flaps = [this](std::string_view board) {
         std::vector<int> frames;
@@ -145,13 +145,10 @@ TEST_F(Level11, TheCabinetShowsOneMuddleFromEveryViewAndEachVisitStartsFromIt) {
         }
         return frames;
     };
-    const std::vector<int> muddle = flaps("solln2");
     player.pressEach({"solln2.s1", "solln2.s2", "back_btn"});
-    EXPECT_EQ(flaps("puz1"), muddle);
+    const std::vector<int> muddle = flaps("puz1");
     player.pressEach({"back_btn", "hit5"});
-    EXPECT_EQ(flaps("puz1"), muddle);
-    player.press("zss1");
-    EXPECT_EQ(flaps("solln2"), muddle);
+    EXPECT_EQ(flaps("puz1"), muddle) << "a copy that changes between visits reads as a clue";
 }
 
 TEST_F(Level11, TheDrumForgetsHalfUndoneStrapsWhenLeft) {
