@@ -6,6 +6,7 @@ namespace puzzles {
 namespace {
 
 constexpr int passedFrame = 2;
+constexpr int ledFrame = 2;
 
 struct Lane {
     Level& level;
@@ -24,6 +25,7 @@ struct Lane {
         pen = layer.toLocal(start.finger());
         follow(start.finger());
         marker.show();
+        if (start.frames() >= ledFrame) start.go(ledFrame);
         start.drag({.move = [self](stage::Point finger) { self->move(finger); },
                     .release = [self](stage::Point finger) { self->release(finger); }});
     }
@@ -62,6 +64,7 @@ struct Lane {
         }
         setBack();
         layer.clearLines();
+        start.go(1);
     }
 
     void setBack() {

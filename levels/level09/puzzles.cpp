@@ -43,8 +43,13 @@ void level9::declarePuzzles() {
                        .solution = lidPicture,
                        .needs = iconShows(songCard, 2),
                        .movesWhile = engine::no(lidWhole),
-                       .success = {.opens = lidWhole, .then = [this] { freefun1(); }}};
+                       .success = {.opens = lidWhole, .then = [this] {
+                                       clip("place3.latch").go(2);
+                                       freefun1();
+                                   }}};
     prop("place3.gap").in({"zoom6"}).onAppear(tileSwap(*this, lid));
+    // The crank's catch lifts and the lid's lamps light once the picture is whole, seen from anywhere.
+    prop("place3.latch").shows(2, lidWhole);
     // From elsewhere the lid is only seen.
     for (int tile = 1; tile <= 4; ++tile) {
         prop("place3.gap.s" + std::to_string(tile)).shows(lidPicture[tile - 1], lidWhole);

@@ -44,6 +44,10 @@ void level10::declareDials() {
                             after(300ms, [this] { openCup(); });
                         }}};
     };
+    // Each lock's padlock under it on the cup drops open once the lock is set, so that what is done shows.
+    prop("cup.padF").shows(2, lockF);
+    prop("cup.padE").shows(2, lockE);
+    prop("cup.padB").shows(2, lockB);
     view("s12", {.parent = "pg1"}).onEnter(dialLock(*this, lock("f", ticket, lockF)));
     view("s13", {.parent = "pg1"}).onEnter(dialLock(*this, lock("e", flagCard, lockE)));
     view("s14", {.parent = "pg1"}).onEnter(dialLock(*this, lock("b", jackCard, lockB)));

@@ -7,8 +7,6 @@ namespace levels {
 
 using namespace engine;
 
-namespace {} // namespace
-
 void level11::declareProps() {
     // The tarp over the toolbox, and the crate (`place1`), whose nails the hammer pulls.
     prop("tarp").shows(2, tarpLifted).click("zs1", {.on = 1, .sets = tarpLifted}, goTo(2));
@@ -23,10 +21,15 @@ void level11::declareProps() {
     };
     for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole).onAppear(muddle(9));
 
-    // The trapeze (`place2`), the prop cabinet (`puz1`) and the tiger's pedestal (`box2`).
+    // The trapeze (`place2`), the prop cabinet (`puz1`), the tiger's pedestal (`box2`) and the tiger, which lies before
+    // its pedestal once its act is done.
     prop("place2").shows(5, trapezeDown).runs(2, 5, beat).blocks(Block::Room, 2, 4);
-    prop("puz1").shows(2, cabinetOpen).onAppear(muddle(6));
+    // The prop cabinet's flaps stay in the one muddle that its door was found in, seen from anywhere.
+    prop("puz1").shows(2, cabinetOpen).onAppear([this](const Clip& cabinet) {
+        puzzles::Pieces(cabinet, "s", cabinetFlaps).show(cabinetMuddle());
+    });
     prop("box2").shows(2, tigerHome);
+    prop("laneTiger").shows(2, tigerHome);
 
     // The meat chest, up close (`place4`) and beside the gate (`place8`). Unlocked, it brings the player back to the
     // gate.
@@ -41,6 +44,11 @@ void level11::declareProps() {
     prop("place7").runs(2, 4, beat).blocks(Block::Room, 2, 4).at(4, leadTo("zoom30", {.by = beat}));
     // Each tap undoes one of the drum's four straps, and the fourth lifts its lid.
     prop("box").shows(2, claspUndone).shows(6, drumEmptied).click("zs1", nextFrame()).sets(6, drumEmptied);
+}
+
+const std::vector<int>& level11::cabinetMuddle() {
+    if (cabinetMuddle_.empty()) cabinetMuddle_ = generateRandom(1, static_cast<int>(cabinetFlaps));
+    return cabinetMuddle_;
 }
 
 } // namespace levels

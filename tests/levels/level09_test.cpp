@@ -101,12 +101,15 @@ TEST_F(Level9, TheDrumOpensOntoTheStageWhereItsThingsWait) {
     EXPECT_FALSE(player.canPress("zss1"));
 }
 
-TEST_F(Level9, TheCrankTurnsOnlyOnceTheLidIsWholeAndThenTheLidStaysWhole) {
+TEST_F(Level9, TheCrankTurnsOnlyOnceTheLidIsWholeWhichLiftsItsCatchAndThenTheLidStaysWhole) {
     walkUpTo("place3.gap.s1");
+    const auto catchLifted = [this] { return player.clip("place3.latch").frame() == 2; };
     player.press("nn.zs1");
     EXPECT_EQ(player.clip("place3.nn").frame(), 2);
+    EXPECT_FALSE(catchLifted());
     player.press("place3.gap.s3");
     session->wait(300ms);
+    EXPECT_TRUE(catchLifted());
     EXPECT_FALSE(player.canPress("place3.gap.s2"));
     const auto lid = [this] {
         std::vector<int> frames;
@@ -117,6 +120,7 @@ TEST_F(Level9, TheCrankTurnsOnlyOnceTheLidIsWholeAndThenTheLidStaysWhole) {
     EXPECT_THAT(lid(), ElementsAre(3, 2, 1, 4));
     player.pressEach({"back_btn", "hit3"});
     EXPECT_THAT(lid(), ElementsAre(3, 2, 1, 4));
+    EXPECT_TRUE(catchLifted());
     player.press("nn.zs1", 3);
     EXPECT_TRUE(player.canPress("thing3"));
 }

@@ -85,6 +85,9 @@ TEST_F(Level10, ALockSetBeforeItsCardWasReadOpensOnlyOnceTurnedAwayAndBack) {
     player.awaitView("s15");
     EXPECT_THAT(session->bar(), Not(Contains(wagon::ticket.number)));
     EXPECT_FALSE(player.canPress("hits2"));
+    // Only the set lock's padlock hangs open on the cup.
+    EXPECT_EQ(player.clip("cup.padF").frame(), 2);
+    EXPECT_EQ(player.clip("cup.padE").frame(), 1);
 }
 
 // The key is the only way back to the lion.

@@ -17,11 +17,11 @@ struct Lane : testing_support::SketchedLevel {
     Lane() {
         level->prop("lane").onAppear(puzzles::dragPath(
             *level, {.checkpoints = 3, .fences = 1, .success = {.delay = 200ms, .opens = solved, .ad = false}}));
-        const auto square = [](std::string name, float x) {
-            return Sketch(std::move(name)).area({x - 20, 580, 40, 40});
+        const auto square = [](std::string name, float x, int frames = 1) {
+            return Sketch(std::move(name), frames).area({x - 20, 580, 40, 40});
         };
         start({Sketch("lane", 1,
-                      {Sketch("mc"), square("tiger", 100), square("r1", 300), square("r2", 400), square("r3", 500),
+                      {Sketch("mc"), square("tiger", 100, 2), square("r1", 300), square("r2", 400), square("r3", 500),
                        square("r4", 700), square("rt1", 600), Sketch("ball").area({-5, -5, 10, 10})})});
         stage.advance(100ms);
     }
@@ -64,10 +64,11 @@ TEST_F(Lane, CountsItsHoopsOnlyInOrderAndAFenceSendsTheCountBack) {
     }
 }
 
-TEST_F(Lane, ShowsTheBallAndTheLineOnlyWhileTheTigerIsLed) {
+TEST_F(Lane, ShowsTheBallAndTheLineOnlyWhileTheTigerIsLedAwayFromItsMark) {
     EXPECT_FALSE(clip("lane.ball").visible());
     stage.down(centre("tiger"));
     EXPECT_TRUE(clip("lane.ball").visible()) << "a tap on the tiger should say at once that it is to be led";
+    EXPECT_EQ(clip("lane.tiger").frame(), 2) << "the tiger should be seen to leave its mark";
     stage.move(centre("r1"));
     stage.move(centre("r2"));
     EXPECT_EQ(clip("lane.ball").box().centre().x, centre("r2").x);
@@ -75,6 +76,7 @@ TEST_F(Lane, ShowsTheBallAndTheLineOnlyWhileTheTigerIsLed) {
     stage.up(centre("r2"));
     EXPECT_FALSE(clip("lane.ball").visible());
     EXPECT_EQ(lines(), 0U) << "a failed lead leaves its line behind";
+    EXPECT_EQ(clip("lane.tiger").frame(), 1) << "after a failed lead the tiger should be back on its mark";
 }
 
 TEST_F(Lane, ASolvedLaneTakesNoMorePressesAndKeepsItsLineUntilItsEffect) {
@@ -132,6 +134,21 @@ TEST_F(Level11, TheCaseStaysInTheBarUntilItsPumpIsTaken) {
     player.pressEach({"thing4", "close4"});
     EXPECT_THAT(session->bar(), testing::Not(testing::Contains(ring::leatherCase.number)));
     EXPECT_THAT(session->bar(), testing::Contains(ring::pump.number));
+}
+
+TEST_F(Level11, TheCabinetsCopiesShowOneMuddleFromEveryView) {
+    walkUpTo("solln2.s1");
+    const auto flaps = [this](std::string_view board) {
+        std::vector<int> frames;
+        for (int flap = 1; flap <= 6; ++flap) {
+            frames.push_back(player.clip(std::string(board) + ".s" + std::to_string(flap)).frame());
+        }
+        return frames;
+    };
+    player.pressEach({"solln2.s1", "solln2.s2", "back_btn"});
+    const std::vector<int> muddle = flaps("puz1");
+    player.pressEach({"back_btn", "hit5"});
+    EXPECT_EQ(flaps("puz1"), muddle) << "a copy that changes between visits reads as a clue";
 }
 
 TEST_F(Level11, TheDrumForgetsHalfUndoneStrapsWhenLeft) {
