@@ -26,6 +26,9 @@ Effect buttonSet(Level& level, ButtonSet set) {
             if (button.number() > set->right) {
                 if (set->flash == Duration::zero()) {
                     darken(buttons, 1, set->right);
+                    if (set->dropsBack == Duration::zero()) return;
+                    button.go(buttonLit);
+                    puzzle.after(set->dropsBack, [button] { button.go(buttonDark); });
                     return;
                 }
                 button.go(buttonLit);

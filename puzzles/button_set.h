@@ -16,6 +16,9 @@ struct ButtonSet {
     // Without a flash, a wrong press darkens the right buttons at once and keeps its own frame. With one, the wrong
     // button lights too, and this long after it all the buttons go dark, even once the panel has opened.
     Duration flash{};
+    // Without a flash, a wrong button still answers its press: it is seen thrown for this long, then drops back
+    // dark by itself. Zero keeps it as it stands.
+    Duration dropsBack{};
     Success success;
 };
 

@@ -38,10 +38,12 @@ void level13::declareLocks() {
         .onAppear(tileSwap(
             *this, {.solution = {1, 2, 3, 4, 5, 6}, .success = {.opens = pictureWhole, .then = send("pux", 3)}}));
 
-    // The main switchboard: the six switches that the wiring card shows thrown. A wrong one trips the six.
+    // The main switchboard: the six switches that the wiring card shows thrown. A wrong one trips the six, and is seen
+    // to go up and fall back.
     prop("solu5").onAppear(buttonSet(*this, {.buttons = 10,
                                              .right = 6,
                                              .needs = taken(wiringCard),
+                                             .dropsBack = 300ms,
                                              .success = {.opens = powerOn, .spends = {wiringCard}, .leadsTo = "bg1"}}));
     // The button box: the three bulbs that the lit sign shows. A wrong one flashes, and all go out.
     prop("solu6.puc")

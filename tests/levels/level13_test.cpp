@@ -10,9 +10,13 @@ namespace {
 
 // The button panels, on a sketched level: buttons 1 to 3 of five are right.
 struct ButtonPanel : testing_support::SketchedLevel {
-    void begin(engine::Duration flash) {
-        level->prop("puz").onAppear(puzzles::buttonSet(
-            *level, {.buttons = 5, .right = 3, .needs = ready, .flash = flash, .success = {.opens = solved}}));
+    void begin(engine::Duration flash, engine::Duration dropsBack = {}) {
+        level->prop("puz").onAppear(puzzles::buttonSet(*level, {.buttons = 5,
+                                                                .right = 3,
+                                                                .needs = ready,
+                                                                .flash = flash,
+                                                                .dropsBack = dropsBack,
+                                                                .success = {.opens = solved}}));
         start({testing_support::Sketch("puz", 1, family("s", 5, 2))});
     }
     std::vector<int> lit() const {
@@ -39,6 +43,20 @@ TEST_F(ButtonPanel, RightButtonsStayLitInAnyOrderAndAWrongOneDarkensOnlyThem) {
     press("puz.s1"); // a lit one again only asks once more
     EXPECT_EQ(shell.ads, 1);
     EXPECT_FALSE(canPress("puz.s4"));
+    stage.advance(300ms);
+    EXPECT_TRUE(solved);
+}
+
+TEST_F(ButtonPanel, AMissThatDropsBackIsSeenThrownButPutsOutOnlyTheRightOnesAtOnce) {
+    begin({}, 300ms);
+    press("puz.s1");
+    press("puz.s4");
+    EXPECT_THAT(lit(), testing::ElementsAre(1, 1, 1, 2, 1)) << "the miss shows, and the right one is out";
+    press("puz.s2");
+    stage.advance(300ms);
+    EXPECT_THAT(lit(), testing::ElementsAre(1, 2, 1, 1, 1)) << "the miss falls back by itself, alone";
+    press("puz.s1");
+    press("puz.s3");
     stage.advance(300ms);
     EXPECT_TRUE(solved);
 }
