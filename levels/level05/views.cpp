@@ -24,7 +24,8 @@ void level5::declareViews() {
     view("zoom4", {.parent = "bg1"}).jump("zss22", "zoom28", {.until = switchboardSet});
     view("zoom28", {.parent = "zoom4"});
 
-    view("zoom5", {.parent = "bg1"}).jump("zss2", "zoom6", {.until = starFitted});
+    // The jar stands beside the crystal ball, so it is walked up to from there as well as from the room.
+    view("zoom5", {.parent = "bg1"}).jump("zss2", "zoom6", {.until = starFitted}).jump("to_jar", "zoom14");
     view("zoom6", {.parent = "zoom5"});
 
     view("zoom11", {.parent = "bg1"}).jump("zss3", "zoom12", {.until = clockSet});
