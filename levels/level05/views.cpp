@@ -25,8 +25,15 @@ void level5::declareViews() {
     view("zoom28", {.parent = "zoom4"});
 
     // The jar and the table's drawer are seen beside the crystal ball and the automaton, and walked up to from there
-    // until the ball's own drawer slides out over the table's.
-    view("zoom8", {.parent = "bg1"}).jump("to_jar", "zoom14").jump("to_drawer", "zoom15", {.until = ballDrawerOpen});
+    // until the ball's own drawer slides out over the table's; the rest of that corner from the automaton too.
+    view("zoom8", {.parent = "bg1"})
+        .jump("to_wheel", "zoom1")
+        .jump("to_casket", "zoom3")
+        .jump("to_ball", "zoom5")
+        .jump("to_fish", "zoom18", {.until = taken(fish)})
+        .jump("to_matches", "zoom13", {.until = taken(matches)})
+        .jump("to_jar", "zoom14")
+        .jump("to_drawer", "zoom15", {.until = ballDrawerOpen});
     view("zoom5", {.parent = "bg1"})
         .jump("zss2", "zoom6", {.until = starFitted})
         .jump("to_jar", "zoom14")
