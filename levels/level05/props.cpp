@@ -39,8 +39,9 @@ void level5::declareProps() {
     for (int frame = 2; frame < 10; ++frame) {
         prop("place12").in({"zoom22"}).runs(frame, frame + 1, frame % 2 == 0 ? shutterRoll : shutterCatch);
     }
+    // Its copies beside the cage and the clock show the shutters up too.
     prop("place12")
-        .in({"bg1", "zoom21"})
+        .in({"bg1", "zoom10", "zoom11", "zoom21"})
         .shows(10, shuttersCranked)
         .shows(14, charmsLaid())
         .shows(15, all(taken(ringPouch), taken(scarf)));

@@ -9,8 +9,8 @@ void level5::declareViews() {
     wall("bg1").hotspots(1, {"zoom1",  "zoom3",  "zoom4",  "zoom5",  "zoom7",  "zoom8",  "zoom9",
                              "zoom10", "zoom11", "zoom13", "zoom14", "zoom15", "zoom16", "zoom17",
                              "zoom19", "zoom20", "zoom21", "zoom23", "zoom24", "zoom26", "zoom27"});
-    views({"zoom3", "zoom7", "zoom8", "zoom9", "zoom10", "zoom13", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18",
-           "zoom19", "zoom20", "zoom23", "zoom26", "zoom27"},
+    views({"zoom3", "zoom7", "zoom9", "zoom10", "zoom13", "zoom14", "zoom15", "zoom16", "zoom17", "zoom18", "zoom19",
+           "zoom20", "zoom23", "zoom26", "zoom27"},
           {.parent = "bg1"});
 
     // The back wall: what stands round the wheel is looked at from here, and back from it leads to the room.
@@ -24,7 +24,20 @@ void level5::declareViews() {
     view("zoom4", {.parent = "bg1"}).jump("zss22", "zoom28", {.until = switchboardSet});
     view("zoom28", {.parent = "zoom4"});
 
-    view("zoom5", {.parent = "bg1"}).jump("zss2", "zoom6", {.until = starFitted});
+    // The jar and the table's drawer are seen beside the crystal ball and the automaton, and walked up to from there
+    // until the ball's own drawer slides out over the table's; the rest of that corner from the automaton too.
+    view("zoom8", {.parent = "bg1"})
+        .jump("to_wheel", "zoom1")
+        .jump("to_casket", "zoom3")
+        .jump("to_ball", "zoom5")
+        .jump("to_fish", "zoom18", {.until = taken(fish)})
+        .jump("to_matches", "zoom13", {.until = taken(matches)})
+        .jump("to_jar", "zoom14")
+        .jump("to_drawer", "zoom15", {.until = ballDrawerOpen});
+    view("zoom5", {.parent = "bg1"})
+        .jump("zss2", "zoom6", {.until = starFitted})
+        .jump("to_jar", "zoom14")
+        .jump("to_drawer", "zoom15", {.until = ballDrawerOpen});
     view("zoom6", {.parent = "zoom5"});
 
     view("zoom11", {.parent = "bg1"}).jump("zss3", "zoom12", {.until = clockSet});
