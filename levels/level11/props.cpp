@@ -14,6 +14,10 @@ void level11::declareProps() {
     // The tiger board and the prop cabinet, seen from a step back, show no layout: their panels are drawn too far to
     // read, their flaps shut, so that nothing outside their close views contradicts them.
     for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole);
+    // Up close, the poster's frame by the board and the card holder on the cabinet stay bare until what they hold is
+    // in hand: until then, neither board pays.
+    prop("posterFrame").shows(2, iconShows(poster, 2));
+    prop("cardSlot").shows(2, taken(card));
 
     // The trapeze (`place2`), the prop cabinet (`puz1`), the tiger's pedestal (`box2`) and the tiger, which lies before
     // its pedestal once its act is done.
