@@ -1,5 +1,7 @@
 #include "platform/scene_file.h"
 
+#include "platform/screen/parallel.h"
+
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -33,8 +36,20 @@ constexpr int largestPicture = 4096;
 constexpr int deepestNesting = 200;
 constexpr std::size_t framesPerWord = 64;
 
+// A level's pictures are megabytes, which one core sums in milliseconds: the press that opens a level waits for it.
+// So the parts are summed on several cores and their sums combined, which gives the sum of the whole.
 std::uint32_t checksumOf(std::span<const std::byte> bytes) {
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    constexpr std::size_t part = std::size_t{1} << 20;
+    constexpr std::size_t mostThreads = 8;
+    const std::size_t parts = std::max<std::size_t>(1, (bytes.size() + part - 1) / part);
+    const auto piece = [&](std::size_t i) { return bytes.subspan(i * part, std::min(part, bytes.size() - i * part)); };
+    std::vector<uLong> sums(parts);
+    inParallel(parts, std::min(parts, mostThreads), [&](std::size_t i) {
+        sums[i] = crc32_z(0, reinterpret_cast<const Bytef*>(piece(i).data()), piece(i).size());
+    });
+    uLong sum = sums[0];
+    for (std::size_t i = 1; i < parts; ++i) sum = crc32_combine(sum, sums[i], static_cast<z_off_t>(piece(i).size()));
+    return static_cast<std::uint32_t>(sum);
 }
 
 // Everything is packed as an array in the order of its fields, which reads several times faster than named fields.

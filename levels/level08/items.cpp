@@ -13,8 +13,8 @@ void level8::declareItems() {
         onPickUp(tile(cell), [this] { clip("panel1.objj").next(); });
     }
 
-    // The box of matches: one strike, and its match burns on.
-    closeUp(matches);
+    // The box of matches: one strike, and its match burns on. Struck, a press takes it up to carry the flame.
+    closeUp(matches, {.needs = no(iconShows(matches, 2))});
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(matches));
 
     // The lantern is lit with the burning match as it goes into the lighthouse lamp, and the box of matches is done.

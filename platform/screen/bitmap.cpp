@@ -48,18 +48,24 @@ std::uint32_t tinted(std::uint32_t colour, float alpha) {
 }
 
 // Averages each row over `radius` to either side and returns the rows as columns, so two calls blur both ways.
+// A halo is made in the frame that first glows, so the rows are shared out among the cores.
 std::vector<float> blurAndTurn(const std::vector<float>& values, int width, int radius) {
+    constexpr int rowsPerJob = 16;
     const int height = static_cast<int>(values.size()) / width;
     const float weight = 1.0F / static_cast<float>(2 * radius + 1);
     std::vector<float> turned(values.size());
-    for (int y = 0; y < height; ++y) {
-        float sum = 0;
-        for (int x = -radius; x < width; ++x) {
-            if (x + radius < width) sum += values[y * width + x + radius];
-            if (x - radius > 0) sum -= values[y * width + x - radius - 1];
-            if (x >= 0) turned[x * height + y] = sum * weight;
+    const auto jobs = static_cast<std::size_t>((height + rowsPerJob - 1) / rowsPerJob);
+    inParallel(jobs, values.size() / pixelsPerThread, [&](std::size_t job) {
+        const int first = static_cast<int>(job) * rowsPerJob;
+        for (int y = first; y < std::min(height, first + rowsPerJob); ++y) {
+            float sum = 0;
+            for (int x = -radius; x < width; ++x) {
+                if (x + radius < width) sum += values[y * width + x + radius];
+                if (x - radius > 0) sum -= values[y * width + x - radius - 1];
+                if (x >= 0) turned[x * height + y] = sum * weight;
+            }
         }
-    }
+    });
     return turned;
 }
 

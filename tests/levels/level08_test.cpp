@@ -57,6 +57,30 @@ TEST_F(Level8, AKaleidoscopePutAwayBeforeItsLastTileComesBackAsItWas) {
     EXPECT_TRUE(player.canPress("zs1"));
 }
 
+TEST_F(Level8, TheKaleidoscopesCrankTurnsWhereverItsGripStands) {
+    walkUpTo("thing1");
+    player.pressEach({"back_btn"});
+    player.pick(hall::kaleidoscope);
+    // The grip at the end of the handle, a third of a turn further round after each click.
+    const stage::Point grips[] = {{764, 204}, {676, 387}, {561, 219}};
+    for (int click = 1; click <= 3; ++click) {
+        session->tap(grips[click - 1]);
+        session->wait(walk::Player::Habits().pause);
+        EXPECT_EQ(player.clip("panel1.objj").frame(), click + 1)
+            << "the grip did not turn the crank at click " << click;
+    }
+    EXPECT_TRUE(player.canPress("thing3")) << "the third click let no tile fall";
+}
+
+TEST_F(Level8, AStruckMatchIsCarriedToTheLampAndLightsTheLantern) {
+    walkUpTo("hit15");
+    player.pick(hall::matches);
+    EXPECT_FALSE(player.canPress("close1")) << "the struck box opened its close-up again";
+    player.use(hall::lantern, "hitstobj13");
+    EXPECT_EQ(player.clip("place13").frame(), 2);
+    EXPECT_TRUE(player.canPress("zs1"));
+}
+
 TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
     walkUpTo("hitstobj27"); // seven tiles are in, each in its own lead
     player.use(hall::tile(9), "hitstobj28");
