@@ -58,6 +58,8 @@ void level13::declareFittings() {
     prop("strongbox").shows(2, strongboxOpen);
     prop("fusecase").shows(2, fuseCaseOpen);
     prop("buttonbox").shows(2, buttonBoxOpen);
+    // The button box's plate is dead until the power comes on.
+    prop("cratepower").shows(2, powerOn);
 
     // As the power comes on, the sign over the bench flashes up in full and settles on its three bulbs, which burn
     // from the first moment; the wagon stays free to move about meanwhile.
