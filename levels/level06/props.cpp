@@ -30,9 +30,9 @@ void level6::declareProps() {
         .at(30, leadTo("bg1"))
         .resumes(31, 86, elephantStartled, elephantSettled);
     prop("place6").blocks(Block::Everything, 2, 94).at(22, leadTo("bg1")).resumes(23, 95, ostrichStartled, ostrichGone);
-    // Seen from elsewhere, each beast only stands as it was left.
-    prop("elephant").shows(86, elephantSettled);
-    prop("ostrich").shows(95, ostrichGone);
+    // Seen from elsewhere, each beast stands where the fright left it, from the moment it bolted.
+    prop("elephant").shows(86, elephantStartled);
+    prop("ostrich").shows(95, ostrichStartled);
     prop("monkey").shows(54, monkeySwung);
     // The monkey snatches the coconut; on the next visit he has swung up and the back of his cage stands open.
     prop("place8")

@@ -32,7 +32,9 @@ void level6::declareViews() {
         .jump("zss2", "zoom32")
         .jump("zss3", "zoom38")
         .jump("zss4", "zoom40");
-    views({"zoom29", "zoom32", "zoom38", "zoom40"}, {.parent = "zoom26"});
+    // The feed tray close: its three reel locks lead on to their own views, as from the bay.
+    view("zoom29", {.parent = "zoom26"}).jump("zss2", "zoom32").jump("zss3", "zoom38").jump("zss4", "zoom40");
+    views({"zoom32", "zoom38", "zoom40"}, {.parent = "zoom26"});
 
     view("zoom43", {.parent = "zoom2"}).jump("zss1", "zoom44", {.until = lockerOpen});
     view("zoom44", {.parent = "zoom43"});
