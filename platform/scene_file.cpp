@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct Header {
 };
 
 constexpr int largestPicture = 4096;
-constexpr int deepestNesting = 200;
+constexpr int deepestNesting = 100; // clips within clips
 constexpr std::size_t framesPerWord = 64;
 
 // A level's pictures are megabytes, which one core sums in milliseconds: the press that opens a level waits for it.
@@ -99,22 +100,54 @@ Json pack(const Node& node) {
     return packed;
 }
 
-// Like the JSON library, the readers below throw at what does not fit. `unpackScene` makes a failure of it.
+// The readers below throw at what does not fit. `unpackScene` makes a failure of it.
 void require(bool sound) {
     if (!sound) throw std::out_of_range("a value is out of range");
 }
 
-// Hands out the fields of a packed array in turn.
-class Fields {
+// Reads the tree's CBOR item by item straight into the scene: building the JSON library's document first took most
+// of the time of opening a level. It takes only what the packer writes (arrays of known length, whole numbers,
+// floats, text, true, false and null) and refuses everything else.
+class TreeReader {
 public:
-    explicit Fields(const Json& array) : array_(array) {}
+    explicit TreeReader(std::span<const std::byte> bytes) : bytes_(bytes) {}
 
-    const Json& next() { return array_.at(index_++); }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+    // Takes a null, if one comes next.
+    bool null() {
+        if (at_ == bytes_.size() || bytes_[at_] != std::byte{0xF6}) return false;
+        ++at_;
+        return true;
+    }
+
+    // The length of the array that comes next; a null is an empty one.
+    std::size_t array() {
+        if (null()) return 0;
+        const Head head = read();
+        // Each item takes a byte at least, so a damaged length cannot claim more than there is.
+        require(head.major == 4 && head.value <= bytes_.size() - at_);
+        return static_cast<std::size_t>(head.value);
+    }
+
+    void array(std::size_t length) {
+        const Head head = read();
+        require(head.major == 4 && head.value == length);
+    }
+
+    std::uint64_t natural() {
+        const Head head = read();
+        require(head.major == 0);
+        return head.value;
+    }
 
     int integer(int least, int most) {
-        const Json& value = next();
-        require(value.is_number_integer() && value >= least && value <= most);
-        return value.get<int>();
+        const Head head = read();
+        require((head.major == 0 || head.major == 1) && head.value <= static_cast<std::uint64_t>(most) + 1);
+        const std::int64_t value =
+            head.major == 0 ? static_cast<std::int64_t>(head.value) : -1 - static_cast<std::int64_t>(head.value);
+        require(value >= least && value <= most);
+        return static_cast<int>(value);
     }
 
     template <typename Enum>
@@ -123,96 +156,155 @@ public:
     }
 
     float number() {
-        const auto value = next().get<double>();
+        const Head head = read();
+        double value = 0;
+        if (head.major == 7 && head.info == singleFloat) {
+            value = std::bit_cast<float>(static_cast<std::uint32_t>(head.value));
+        } else if (head.major == 7 && head.info == doubleFloat) {
+            value = std::bit_cast<double>(head.value);
+        } else {
+            require(head.major == 0 || head.major == 1);
+            value = head.major == 0 ? static_cast<double>(head.value) : -1 - static_cast<double>(head.value);
+        }
         require(std::abs(value) <= std::numeric_limits<float>::max());
         return static_cast<float>(value);
     }
 
+    bool boolean() {
+        const Head head = read();
+        require(head.major == 7 && (head.info == no || head.info == yes));
+        return head.info == yes;
+    }
+
+    std::string text() {
+        const Head head = read();
+        require(head.major == 3 && head.value <= bytes_.size() - at_);
+        const auto* start = reinterpret_cast<const char*>(bytes_.data() + at_);
+        at_ += static_cast<std::size_t>(head.value);
+        return {start, static_cast<std::size_t>(head.value)};
+    }
+
 private:
-    const Json& array_;
-    std::size_t index_ = 0;
+    // The additional information that names a simple value or the size of what follows.
+    static constexpr int no = 20, yes = 21, firstSized = 24, singleFloat = 26, doubleFloat = 27;
+
+    struct Head {
+        int major = 0;
+        int info = 0;
+        std::uint64_t value = 0; // the small value, the length, or the bits of a float
+    };
+
+    Head read() {
+        require(at_ < bytes_.size());
+        const auto initial = std::to_integer<int>(bytes_[at_++]);
+        Head head{.major = initial >> 5, .info = initial & 31};
+        if (head.info < firstSized) {
+            head.value = static_cast<std::uint64_t>(head.info);
+            return head;
+        }
+        // 28 to 31 are reserved or open-ended lengths, which the packer never writes.
+        require(head.info <= doubleFloat);
+        const std::size_t size = std::size_t{1} << (head.info - firstSized);
+        require(size <= bytes_.size() - at_);
+        for (std::size_t i = 0; i < size; ++i)
+            head.value = head.value << 8 | std::to_integer<std::uint64_t>(bytes_[at_++]);
+        return head;
+    }
+
+    std::span<const std::byte> bytes_;
+    std::size_t at_ = 0;
 };
 
-stage::Matrix unpackMatrix(const Json& packed) {
-    if (packed.is_null()) return {};
-    Fields in(packed);
+stage::Matrix readMatrix(TreeReader& in) {
+    if (in.null()) return {};
+    in.array(6);
     return {in.number(), in.number(), in.number(), in.number(), in.number(), in.number()};
 }
 
-stage::Rect unpackRect(const Json& packed) {
-    Fields in(packed);
+stage::Rect readRect(TreeReader& in) {
+    in.array(4);
     return {in.number(), in.number(), in.number(), in.number()};
 }
 
-stage::FrameSet unpackFrames(const Json& words, int frames) {
+stage::FrameSet readFrames(TreeReader& in, int frames) {
     stage::FrameSet set;
     std::size_t shift = 0;
-    for (const Json& word : words) {
-        require(word.is_number_unsigned());
-        set |= stage::FrameSet(word.get<std::uint64_t>()) << std::exchange(shift, shift + framesPerWord);
-    }
+    for (std::size_t words = in.array(); words > 0; --words)
+        set |= stage::FrameSet(in.natural()) << std::exchange(shift, shift + framesPerWord);
     require((set >> static_cast<std::size_t>(frames)).none());
     return set;
 }
 
-stage::Motion unpackMotion(const Json& packed, int frames) {
-    Fields in(packed);
-    stage::Motion motion{unpackMatrix(in.next()), {in.number(), in.number()}};
-    for (const Json& packedKey : in.next()) {
-        Fields key(packedKey);
-        const int frame = key.integer(motion.keys.empty() ? 1 : motion.keys.back().frame + 1, frames);
-        const stage::Easing easing = key.choice(stage::Easing::InOut);
+stage::Motion readMotion(TreeReader& in, int frames) {
+    in.array(4);
+    stage::Motion motion{readMatrix(in), {in.number(), in.number()}};
+    for (std::size_t keys = in.array(); keys > 0; --keys) {
+        in.array(8);
+        const int frame = in.integer(motion.keys.empty() ? 1 : motion.keys.back().frame + 1, frames);
+        const stage::Easing easing = in.choice(stage::Easing::InOut);
         motion.keys.push_back(
-            {frame, {key.number(), key.number(), key.number(), key.number(), key.number(), key.number()}, easing});
+            {frame, {in.number(), in.number(), in.number(), in.number(), in.number(), in.number()}, easing});
     }
     require(!motion.keys.empty());
     return motion;
 }
 
-stage::Field unpackField(const Json& packed, int pictures) {
-    Fields in(packed);
+stage::Field readField(TreeReader& in, int pictures) {
+    in.array(2);
     stage::Field field{in.number()};
-    for (const Json& packedGlyph : in.next()) {
-        Fields glyph(packedGlyph);
-        field.glyphs.push_back({glyph.integer(0, pictures - 1), unpackMatrix(glyph.next()), glyph.number()});
+    for (std::size_t glyphs = in.array(); glyphs > 0; --glyphs) {
+        in.array(3);
+        const int picture = in.integer(0, pictures - 1);
+        const stage::Matrix placement = readMatrix(in);
+        field.glyphs.push_back({picture, placement, in.number()});
     }
     require(field.glyphs.size() == stage::fieldCharacters.size());
     return field;
 }
 
-Node unpackNode(const Json& packed, int parentFrames, int pictures) {
-    Fields in(packed);
-    Node node{.kind = in.choice(Node::Kind::Area), .on = unpackFrames(in.next(), parentFrames)};
-    for (const Json& motion : in.next()) node.motions.push_back(unpackMotion(motion, parentFrames));
-    node.placement = unpackMatrix(in.next());
+// The fields of a picture or an area, and those of a clip.
+constexpr std::size_t leafFields = 6;
+constexpr std::size_t clipFields = 15;
+
+Node readNode(TreeReader& in, int parentFrames, int pictures, int depth = 0) {
+    require(depth <= deepestNesting);
+    const std::size_t fields = in.array();
+    Node node{.kind = in.choice(Node::Kind::Area)};
+    require(fields == (node.kind == Node::Kind::Clip ? clipFields : leafFields));
+    node.on = readFrames(in, parentFrames);
+    for (std::size_t motions = in.array(); motions > 0; --motions) node.motions.push_back(readMotion(in, parentFrames));
+    node.placement = readMatrix(in);
     if (node.kind != Node::Kind::Clip) {
-        node.box = unpackRect(in.next());
-        if (node.kind == Node::Kind::Picture) node.picture = in.integer(0, pictures - 1);
+        node.box = readRect(in);
+        const int picture = in.integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (node.kind == Node::Kind::Picture) {
+            require(picture >= 0 && picture < pictures);
+            node.picture = picture;
+        }
         return node;
     }
-    in.next().get_to(node.name);
+    node.name = in.text();
     node.frames = in.integer(1, stage::maxFrames);
-    for (const Json& label : in.next()) node.labels.push_back(label.get<std::string>());
+    for (std::size_t labels = in.array(); labels > 0; --labels) node.labels.push_back(in.text());
     require(node.labels.empty() || std::ssize(node.labels) == node.frames);
     node.alpha = in.number();
-    for (bool* flag : {&node.hidden, &node.solid, &node.plays}) in.next().get_to(*flag);
+    for (bool* flag : {&node.hidden, &node.solid, &node.plays}) *flag = in.boolean();
     node.rounds = in.integer(0, stage::maxRounds);
-    if (const Json& window = in.next(); !window.is_null()) node.window = unpackRect(window);
-    if (const Json& field = in.next(); !field.is_null()) node.field = unpackField(field, pictures);
-    const Json& children = in.next();
-    node.children.reserve(children.size());
-    for (const Json& child : children) node.children.push_back(unpackNode(child, node.frames, pictures));
+    if (!in.null()) node.window = readRect(in);
+    if (!in.null()) node.field = readField(in, pictures);
+    for (std::size_t children = in.array(); children > 0; --children)
+        node.children.push_back(readNode(in, node.frames, pictures, depth + 1));
     return node;
 }
 
-std::vector<stage::Picture> unpackPictures(const Json& packed, std::span<const std::byte> bytes) {
+std::vector<stage::Picture> readPictures(TreeReader& in, std::span<const std::byte> bytes) {
     std::vector<stage::Picture> pictures;
-    for (const Json& entry : packed) {
-        Fields in(entry);
-        const Json& id = in.next();
-        require(id.is_number_unsigned());
-        stage::Picture picture{id.get<std::uint64_t>(), in.integer(1, largestPicture), in.integer(1, largestPicture),
-                               in.next().get<bool>()};
+    for (std::size_t count = in.array(); count > 0; --count) {
+        in.array(5);
+        const std::uint64_t id = in.natural();
+        const int width = in.integer(1, largestPicture);
+        const int height = in.integer(1, largestPicture);
+        stage::Picture picture{id, width, height, in.boolean()};
         const auto size = static_cast<std::size_t>(in.integer(0, std::numeric_limits<int>::max()));
         require(size <= bytes.size());
         picture.webp = bytes.first(size);
@@ -221,27 +313,6 @@ std::vector<stage::Picture> unpackPictures(const Json& packed, std::span<const s
     }
     require(bytes.empty());
     return pictures;
-}
-
-// Reads CBOR as the library does, but refuses what would overflow the stack: endless nesting.
-class ShallowParser : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    using json_sax_dom_parser::json_sax_dom_parser;
-
-    static bool start_object(std::size_t /*size*/) { return false; }
-    bool start_array(std::size_t size) { return ++depth_ <= deepestNesting && json_sax_dom_parser::start_array(size); }
-    bool end_array() { return --depth_ >= 0 && json_sax_dom_parser::end_array(); }
-
-private:
-    int depth_ = 0;
-};
-
-Json parseTree(std::span<const std::byte> bytes) {
-    Json tree;
-    ShallowParser parser(tree);
-    const auto* start = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    require(Json::sax_parse(start, start + bytes.size(), &parser, Json::input_format_t::cbor));
-    return tree;
 }
 
 } // namespace
@@ -271,11 +342,11 @@ Result<SharedScene> unpackScene(std::span<const std::byte> bytes, std::shared_pt
     if (header.treeSize > bytes.size() || header.checksum != checksumOf(bytes)) return Failure{"the scene is damaged"};
 
     try {
-        const Json tree = parseTree(bytes.first(header.treeSize));
-        stage::Scene scene{.pictures = unpackPictures(tree.at(0), bytes.subspan(header.treeSize)),
-                           .storage = std::move(storage)};
-        scene.root = unpackNode(tree.at(1), stage::maxFrames, static_cast<int>(scene.pictures.size()));
-        require(scene.root.kind == Node::Kind::Clip);
+        TreeReader in(bytes.first(header.treeSize));
+        in.array(2);
+        stage::Scene scene{.pictures = readPictures(in, bytes.subspan(header.treeSize)), .storage = std::move(storage)};
+        scene.root = readNode(in, stage::maxFrames, static_cast<int>(scene.pictures.size()));
+        require(scene.root.kind == Node::Kind::Clip && in.atEnd());
         return std::make_shared<const stage::Scene>(std::move(scene));
     } catch (const std::exception&) {
         return Failure{"the scene is damaged"};

@@ -42,7 +42,9 @@ void level9::declarePuzzles() {
                            },
                        .solution = lidPicture,
                        .needs = iconShows(songCard, 2),
-                       .movesWhile = engine::no(lidWhole),
+                       // The quarters turn only once the song card has shown what they make, so that a picture
+                       // put right is always a picture taken.
+                       .movesWhile = engine::all(iconShows(songCard, 2), engine::no(lidWhole)),
                        .success = {.opens = lidWhole, .then = [this] {
                                        clip("place3.latch").go(2);
                                        freefun1();

@@ -3,8 +3,6 @@
 
 #include "engine/level.h"
 
-#include <vector>
-
 namespace levels {
 
 class level11 : public engine::Level {
@@ -26,11 +24,6 @@ private:
     void declareProps();
     void declareAnimals();
     void declarePuzzles();
-
-    // The muddle that the prop cabinet's copies show, dealt once in a play, the first time that the cabinet is seen.
-    static constexpr std::size_t cabinetFlaps = 6;
-    const std::vector<int>& cabinetMuddle();
-    std::vector<int> cabinetMuddle_;
 
     // The time between two poses of a prop that a rule sets going.
     static constexpr engine::Duration beat = std::chrono::milliseconds(300);

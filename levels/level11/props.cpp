@@ -1,8 +1,6 @@
 // The props that rules set going, and what each shows from the flags.
 #include "levels/level11/level11.h"
 
-#include "puzzles/puzzle.h"
-
 namespace levels {
 
 using namespace engine;
@@ -13,21 +11,18 @@ void level11::declareProps() {
 
     prop("place1").shows(6, crateOpened).runs(2, 6, beat).blocks(Block::Room, 2, 5);
 
-    // The tiger board and the prop cabinet, seen from a step back, show their panels in a new muddle each time.
-    const auto muddle = [this](int panels) {
-        return [this, panels](const Clip& board) {
-            puzzles::Pieces(board, "s", static_cast<std::size_t>(panels)).show(generateRandom(1, panels));
-        };
-    };
-    for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole).onAppear(muddle(9));
+    // The tiger board and the prop cabinet, seen from a step back, show no layout: their panels are drawn too far to
+    // read, their flaps shut, so that nothing outside their close views contradicts them.
+    for (const char* board : {"puz", "puzz"}) prop(board).shows(2, boardWhole);
+    // Up close, the poster's frame by the board and the card holder on the cabinet stay bare until what they hold is
+    // in hand: until then, neither board pays.
+    prop("posterFrame").shows(2, iconShows(poster, 2));
+    prop("cardSlot").shows(2, taken(card));
 
     // The trapeze (`place2`), the prop cabinet (`puz1`), the tiger's pedestal (`box2`) and the tiger, which lies before
     // its pedestal once its act is done.
     prop("place2").shows(5, trapezeDown).runs(2, 5, beat).blocks(Block::Room, 2, 4);
-    // The prop cabinet's flaps stay in the one muddle that its door was found in, seen from anywhere.
-    prop("puz1").shows(2, cabinetOpen).onAppear([this](const Clip& cabinet) {
-        puzzles::Pieces(cabinet, "s", cabinetFlaps).show(cabinetMuddle());
-    });
+    prop("puz1").shows(2, cabinetOpen);
     prop("box2").shows(2, tigerHome);
     prop("laneTiger").shows(2, tigerHome);
 
@@ -44,11 +39,6 @@ void level11::declareProps() {
     prop("place7").runs(2, 4, beat).blocks(Block::Room, 2, 4).at(4, leadTo("zoom30", {.by = beat}));
     // Each tap undoes one of the drum's four straps, and the fourth lifts its lid.
     prop("box").shows(2, claspUndone).shows(6, drumEmptied).click("zs1", nextFrame()).sets(6, drumEmptied);
-}
-
-const std::vector<int>& level11::cabinetMuddle() {
-    if (cabinetMuddle_.empty()) cabinetMuddle_ = generateRandom(1, static_cast<int>(cabinetFlaps));
-    return cabinetMuddle_;
 }
 
 } // namespace levels

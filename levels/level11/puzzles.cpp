@@ -16,7 +16,7 @@ void level11::declarePuzzles() {
                          .success = {.opens = boardWhole, .spends = {poster}, .leadsTo = "zoom6"}};
     prop("solln").onAppear(tileSwap(*this, board));
 
-    // Dealt anew at each visit, as the poster's board is; the cabinet's copies in the other views keep one muddle.
+    // Dealt anew at each visit, as the poster's board is; the cabinet's copies in the other views show its flaps shut.
     const TileSwap cabinet{.solution = {6, 5, 4, 2, 3, 1},
                            .needs = taken(card),
                            .success = {.opens = cabinetOpen, .spends = {card}, .leadsTo = "zoom10"}};

@@ -8,10 +8,15 @@ using namespace engine;
 void level12::declareViews() {
     wall("bg1").hotspots(
         1, {"zoom2", "zoom5", "zoom9", "zoom18", "zoom19", "zoom29", "zoom31", "zoom32", "zoom34", "zoom36"});
-    views({"zoom2", "zoom9", "zoom19", "zoom29", "zoom32", "zoom34", "zoom36"}, {.parent = "bg1"});
+    views({"zoom2", "zoom9", "zoom19", "zoom29", "zoom32", "zoom34"}, {.parent = "bg1"});
 
     // The dresser: the trunk on it, and the shelf above with the cash box.
-    view("zoom5", {.parent = "bg1"}).jump("zss1", "zoom3", {.until = trunkOpen}).jump("zss2", "zoom11");
+    // The furled parasol, seen large from the dresser and the door, leads to its own view, where its strap is undone.
+    view("zoom5", {.parent = "bg1"})
+        .jump("zss1", "zoom3", {.until = trunkOpen})
+        .jump("zss2", "zoom11")
+        .jump("zss3", "zoom32", {.until = parasolOpen});
+    view("zoom36", {.parent = "bg1"}).jump("zss1", "zoom32", {.until = parasolOpen});
     view("zoom3", {.parent = "zoom5"});
     view("zoom11", {.parent = "zoom5"}).jump("zss1", "zoom10", {.until = cashBoxOpen});
     view("zoom10", {.parent = "zoom11"});

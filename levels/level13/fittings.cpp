@@ -21,8 +21,8 @@ void level13::declareFittings() {
     // The signal lantern warms up, and throws its stencil's six shapes on the wall.
     prop("place2").shows(6, lanternFitted).runs(2, 6, step).blocks(Block::Room, 2, 5);
 
-    // The bench drawer, once unlocked, is pulled out by its handle; nothing holds it out.
-    prop("place3").shows(2, drawerUnlocked).click("zs1", goTo(3));
+    // The bench drawer, once unlocked, is pulled out by its handle. Nothing holds it out until it has been emptied.
+    prop("place3").shows(2, drawerUnlocked).shows(3, taken(spanner)).click("zs1", goTo(3));
 
     // The spanner on the hatch's nut is given a turn, and the hatch lifts on the oil can.
     prop("place4")
@@ -58,9 +58,11 @@ void level13::declareFittings() {
     prop("strongbox").shows(2, strongboxOpen);
     prop("fusecase").shows(2, fuseCaseOpen);
     prop("buttonbox").shows(2, buttonBoxOpen);
+    // The button box's plate is dead until the power comes on.
+    prop("cratepower").shows(2, powerOn);
 
-    // With the power on, the sign over the bench lights bulb by bulb, the first time it is seen; the wagon stays free
-    // to move about in meanwhile.
+    // As the power comes on, the sign over the bench flashes up in full and settles on its three bulbs, which burn
+    // from the first moment; the wagon stays free to move about meanwhile.
     prop("lig")
         .shows(7, marqueeLit)
         .runs(2, 7, step)

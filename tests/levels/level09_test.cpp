@@ -125,6 +125,18 @@ TEST_F(Level9, TheCrankTurnsOnlyOnceTheLidIsWholeWhichLiftsItsCatchAndThenTheLid
     EXPECT_TRUE(player.canPress("thing3"));
 }
 
+TEST_F(Level9, TheLidsQuartersStayPutUntilTheSongCardHasShownThePicture) {
+    walkUpTo("thing2");
+    player.pressEach({"back_btn", "bt2", "hit3"});
+    const auto firstQuarter = [this] { return player.clip("place3.gap.s1").frame(); };
+    const int dealt = firstQuarter();
+    player.pressEach({"place3.gap.s1", "place3.gap.s3"});
+    EXPECT_EQ(firstQuarter(), dealt) << "a picture put right now would not be taken";
+    player.pick(bandstand::songCard);
+    player.pressEach({"panel2.objj.zs1", "close1", "place3.gap.s1", "place3.gap.s3"});
+    EXPECT_NE(firstQuarter(), dealt);
+}
+
 TEST_F(Level9, BackFromTheStepsLeadsRoundTheBackFromEitherSide) {
     player.pressEach({"hit4", "back_btn"});
     EXPECT_EQ(session->view(), "zoom2");

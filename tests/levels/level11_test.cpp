@@ -136,21 +136,6 @@ TEST_F(Level11, TheCaseStaysInTheBarUntilItsPumpIsTaken) {
     EXPECT_THAT(session->bar(), testing::Contains(ring::pump.number));
 }
 
-TEST_F(Level11, TheCabinetsCopiesShowOneMuddleFromEveryView) {
-    walkUpTo("solln2.s1");
-    const auto flaps = [this](std::string_view board) {
-        std::vector<int> frames;
-        for (int flap = 1; flap <= 6; ++flap) {
-            frames.push_back(player.clip(std::string(board) + ".s" + std::to_string(flap)).frame());
-        }
-        return frames;
-    };
-    player.pressEach({"solln2.s1", "solln2.s2", "back_btn"});
-    const std::vector<int> muddle = flaps("puz1");
-    player.pressEach({"back_btn", "hit5"});
-    EXPECT_EQ(flaps("puz1"), muddle) << "a copy that changes between visits reads as a clue";
-}
-
 TEST_F(Level11, TheDrumForgetsHalfUndoneStrapsWhenLeft) {
     walkUpTo("box.zs1", 2);
     session->wait(600ms);

@@ -41,6 +41,21 @@ TEST_F(Level12, TheBearDrumsOnceOnTheVisitAfterHeIsSentOffAndHoldsEverythingMean
     EXPECT_TRUE(player.canPress("thing10"));
 }
 
+TEST_F(Level12, TheFurledParasolLeadsToItsStrapFromTheDresserAndTheDoorUntilItIsOpen) {
+    const std::pair<const char*, const char*> seenLarge[] = {{"hit2", "zss3"}, {"hit10", "zss1"}};
+    for (const auto& [view, parasol] : seenLarge) {
+        player.pressEach({view, parasol});
+        EXPECT_EQ(session->view(), "zoom32") << "from " << view;
+        player.press("back_btn");
+    }
+    player.pressEach({"hit8", "zs1", "back_btn"});
+    for (const auto& [view, parasol] : seenLarge) {
+        player.press(view);
+        EXPECT_FALSE(player.canPress(parasol)) << "the open parasol leaves its press to what lies behind it";
+        player.press("back_btn");
+    }
+}
+
 TEST_F(Level12, TheBagShowsOnlyWhatIsStillInItAndGoesOnceEmptied) {
     walkUpTo("thing5");
     const auto inBag = [this](const char* thing) {

@@ -124,11 +124,13 @@ TEST_F(Level13, ThePictureBoardLeftAsItComesTogetherStillGivesTheMagnet) {
     EXPECT_TRUE(player.canPress("thing21"));
 }
 
-TEST_F(Level13, TheDrawerForgetsItWasPulledButNotWhatWasTakenFromIt) {
-    walkUpTo("thing19");
+TEST_F(Level13, TheDrawerSlidesShutWhileFullAndStaysOutOnceEmptied) {
+    walkUpTo("place3.zs1");
     player.pressEach({"back_btn", "hit6"});
-    EXPECT_EQ(player.clip("place3").frame(), 2);
-    player.press("place3.zs1");
+    EXPECT_EQ(player.clip("place3").frame(), 2) << "left full, the drawer is shut again";
+    player.pressEach({"place3.zs1", "thing19", "back_btn"});
+    EXPECT_EQ(player.clip("place3").frame(), 3) << "the room shows it out and empty";
+    player.press("hit6");
     EXPECT_EQ(player.clip("place3").frame(), 3);
     EXPECT_FALSE(player.canPress("thing19"));
 }
