@@ -14,6 +14,7 @@ constexpr float haloReach = 1.6F;
 constexpr float smallestShrink = 1.0F / 16;
 constexpr float faintest = 1.0F / 255;
 constexpr float restTolerance = 1e-3F;
+constexpr float haloShrink = 0.5F;
 
 int whole(float value) {
     return std::max(1, static_cast<int>(std::lround(value)));
@@ -66,7 +67,9 @@ Layer layerOf(const stage::Sprite& sprite, const Matrix& stretch) {
     const Matrix onOutput = stretch * sprite.transform;
     const Rect full = Size{sprite.picture->width, sprite.picture->height}.rect();
     const bool rests = atRest(sprite, onOutput);
-    const float shrink = shrinkFor(scaleOf(onOutput));
+    // A halo is a soft blur, which looks the same made at half the size and drawn twice as large, at a quarter of
+    // the cost of making it in the frame that first glows.
+    const float shrink = shrinkFor(scaleOf(onOutput)) * (sprite.glow ? haloShrink : 1.0F);
     const Size inner = rests ? Size{whole(full.width * onOutput.a), whole(full.height * onOutput.d)}
                              : Size{whole(full.width * shrink), whole(full.height * shrink)};
     const bool slants = onOutput.b != 0 || onOutput.c != 0;
