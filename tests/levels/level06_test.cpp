@@ -29,25 +29,9 @@ TEST_F(Level6, TheRatLeavesTheBarOnceBothBeastsHaveSeenIt) {
     EXPECT_FALSE(player.clip("storagedevice.stobj17").visible());
 }
 
-// The parade poster hangs whole in the tent's wide view: read there, its order opens the track box.
+// The parade poster hangs whole in the tent's wide view, and the walkthrough reads it only there.
 TEST_F(Level6, TheParadeReadFromTheWideViewOpensTheTrackBox) {
-    player.pressEach({"hit1", "thing9", "back_btn", "hit3", "thing19", "back_btn", "hit4", "thing12", "back_btn"});
-    player.pressEach({"hit6", "back_btn", "hit2", "zss1"});
-    player.use(tent::biscuit, "hitstobj1");
-    player.awaitView("zoom4");
-    player.press("thing1");
-    player.pick(tent::peanutTin);
-    player.use(tent::knife, "hitstobj10");
-    player.pressEach({"thing22", "close1", "back_btn"});
-    player.use(tent::windingKey, "hitstobj2");
-    player.pressEach({"hit2", "zss2"});
-    player.turnDials({"sol1.s", {2, 3, 1}});
-    player.pressEach({"thing11", "zss3"});
-    player.use(tent::screwdriver, "hitstobj3");
-    player.swapTiles({"sol2.s", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
-    player.press("thing2");
-    player.pick(tent::trackBox);
-    player.press("panel2.objj.zs1");
+    walkUpTo("panel2.objj.zs1");
     player.turnDials({"panel2.objj.sol3.s", {2, 4, 1, 3}});
     EXPECT_TRUE(player.canPress("thing14")) << "the box set as the poster shows stayed shut";
 }
