@@ -64,7 +64,7 @@ private:
     bool& crankBayOpen = open[14];
     bool& lastBayOpen = open[15];
 
-    bool paradeSeen = false; // the parade poster, clue to the track box
+    bool paradeSeen = false; // the parade poster, clue to the track box, seen from the tent on
     bool bananasSeen = false;
     bool tallySeen = false;
 };

@@ -9,9 +9,11 @@ void level6::declareViews() {
     // The front of the tent, with the gate out.
     wall("bg1")
         .hotspots(1, {"zoom3", "zoom4", "zoom6", "zoom24", "zoom8", "zoom12", "zoom17", "zoom22", "zoom35", "zoom36"})
-        .jump("bt1", "zoom2");
+        .jump("bt1", "zoom2")
+        // The parade poster hangs whole in this view, its order as legible as in its own close view.
+        .onEnter([this] { paradeSeen = true; });
     views({"zoom3", "zoom6", "zoom12", "zoom17", "zoom22", "zoom24", "zoom35"}, {.parent = "bg1"});
-    view("zoom8", {.parent = "bg1"}).onEnter([this] { paradeSeen = true; });
+    view("zoom8", {.parent = "bg1"});
     view("zoom36", {.parent = "bg1"}).onEnter([this] { bananasSeen = true; });
 
     // The keeper's cabinet: the parrot's cage, the lamp drawer and the picture box.

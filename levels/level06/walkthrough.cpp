@@ -22,7 +22,8 @@ void drawBolts(Player& player) {
 
 void keepersCabinet(Player& player) {
     player.pressEach({"hit1", "thing9", "back_btn", "hit3", "thing19", "back_btn", "hit4", "thing12", "back_btn"});
-    player.pressEach({"hit5", "back_btn", "hit6", "back_btn", "hit2", "zss1"});
+    // The parade poster (the track box's order) is read off the wall of the tent, never from its close view.
+    player.pressEach({"hit6", "back_btn", "hit2", "zss1"});
     player.use(tent::biscuit, "hitstobj1");
     player.awaitView("zoom4");
     player.press("thing1");

@@ -29,6 +29,13 @@ TEST_F(Level6, TheRatLeavesTheBarOnceBothBeastsHaveSeenIt) {
     EXPECT_FALSE(player.clip("storagedevice.stobj17").visible());
 }
 
+// The parade poster hangs whole in the tent's wide view, and the walkthrough reads it only there.
+TEST_F(Level6, TheParadeReadFromTheWideViewOpensTheTrackBox) {
+    walkUpTo("panel2.objj.zs1");
+    player.turnDials({"panel2.objj.sol3.s", {2, 4, 1, 3}});
+    EXPECT_TRUE(player.canPress("thing14")) << "the box set as the poster shows stayed shut";
+}
+
 TEST_F(Level6, TheWatchComesBackFromEveryLookUntilItsLockTakesIt) {
     walkUpTo("panel4.objj.zs1");
     for (int look = 0; look < 2; ++look) {
