@@ -60,6 +60,7 @@ private:
 
     bool mirrorSeen = false; // the magic mirror has been looked into
     bool posterSeen = false; // the jester's poster has been looked at
+    int lampTurnedTo = 0;    // the frame of the lamp, 2 to 7, to which its mirror has been turned
     int dancerStoppedAt = 1; // the frame of her whirl on which the ribbon was cut
 
     puzzles::FilledSlots niches_;

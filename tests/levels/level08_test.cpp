@@ -81,6 +81,14 @@ TEST_F(Level8, AStruckMatchIsCarriedToTheLampAndLightsTheLantern) {
     EXPECT_TRUE(player.canPress("zs1"));
 }
 
+TEST_F(Level8, TheLampsMirrorStaysWhereItWasTurnedWhenThePlayerComesBack) {
+    walkUpTo("hitstobj13");
+    player.pressEach({"zs1", "zs1", "back_btn"});
+    EXPECT_EQ(player.clip("place13").frame(), 4) << "the gallery draws the beam at another angle";
+    player.press("hit15");
+    EXPECT_EQ(player.clip("place13").frame(), 4) << "the mirror turned back while the player was away";
+}
+
 TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
     walkUpTo("hitstobj27"); // seven tiles are in, each in its own lead
     player.use(hall::tile(9), "hitstobj28");
