@@ -38,6 +38,7 @@ void level8::declareProps() {
                 lamp["sty"].play(2);
             }
         });
+    prop("place13.strike").runs(2, 24).blocks(Block::Room, 2, 23);
     prop("place13.sty").runs(2, 37).blocks(Block::Room, 2, 35);
 
     // The cannon: loaded, it fizzes and the player is sent out of the way; it fires on the next visit. From across

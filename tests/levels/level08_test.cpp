@@ -78,6 +78,8 @@ TEST_F(Level8, AStruckMatchIsCarriedToTheLampAndLightsTheLantern) {
     EXPECT_FALSE(player.canPress("close1")) << "the struck box opened its close-up again";
     player.use(hall::lantern, "hitstobj13");
     EXPECT_EQ(player.clip("place13").frame(), 2);
+    EXPECT_FALSE(player.canPress("zs1")) << "the mirror turns while the match is still on its way to the wick";
+    session->wait(2s);
     EXPECT_TRUE(player.canPress("zs1"));
 }
 
