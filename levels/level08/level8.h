@@ -4,6 +4,8 @@
 #include "engine/level.h"
 #include "puzzles/slot_fill.h"
 
+#include <vector>
+
 namespace levels {
 
 class level8 : public engine::Level {
@@ -65,6 +67,7 @@ private:
 
     puzzles::FilledSlots niches_;
     puzzles::FilledSlots mosaic_;
+    std::vector<int> looseTiles_; // the frames of the mosaic's loose tiles, once the ninth has been laid wrong
 };
 
 } // namespace levels
