@@ -17,13 +17,15 @@ void level8::declareItems() {
     closeUp(matches, {.needs = no(iconShows(matches, 2))});
     prop("panel2.objj").click("zs1", goTo(2)).onEveryFrame(iconFollows(matches));
 
-    // The lantern is lit with the burning match as it goes into the lighthouse lamp, and the box of matches is done.
+    // The lantern is lit with the burning match as it goes into the lighthouse lamp, in sight, and the box of matches
+    // is done.
     use(lantern,
         {.target = 13, .view = "zoom37", .needs = iconShows(matches, 2), .sets = lanternLit, .spends = Spend::Nothing},
         [this](const Clip& lamp) {
             spend(matches);
             spend(lantern);
             lamp.go(2);
+            lamp["strike"].play(2);
         });
 
     use(token, {.target = 12, .view = "zoom36", .sets = tokenPaid}, goTo(2));

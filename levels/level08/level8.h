@@ -4,6 +4,8 @@
 #include "engine/level.h"
 #include "puzzles/slot_fill.h"
 
+#include <vector>
+
 namespace levels {
 
 class level8 : public engine::Level {
@@ -60,10 +62,12 @@ private:
 
     bool mirrorSeen = false; // the magic mirror has been looked into
     bool posterSeen = false; // the jester's poster has been looked at
+    int lampTurnedTo = 0;    // the frame of the lamp, 2 to 7, to which its mirror has been turned
     int dancerStoppedAt = 1; // the frame of her whirl on which the ribbon was cut
 
     puzzles::FilledSlots niches_;
     puzzles::FilledSlots mosaic_;
+    std::vector<int> looseTiles_; // the frames of the mosaic's loose tiles, once the ninth has been laid wrong
 };
 
 } // namespace levels

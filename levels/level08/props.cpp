@@ -22,11 +22,14 @@ void level8::declareProps() {
     // The fortune mirror takes the token, and its drawer slides out with the powder and the lantern.
     prop("place12").shows(3, tokenPaid).runs(2, 3, drawerSlides);
 
-    // The lighthouse lamp: five turns of its mirror bring the beam round to the taper, which catches.
+    // The lighthouse lamp: five turns of its mirror bring the beam round to the taper, which catches. The mirror stays
+    // as it was turned, up close and from across the gallery.
     prop("place13")
-        .shows(2, lanternLit)
-        .shows(7, taperCaught)
+        .follows(lampTurnedTo)
         .click("zs1", nextFrame())
+        .onEveryFrame([this](const Clip& lamp) {
+            if (lamp.frame() >= 2) lampTurnedTo = lamp.frame();
+        })
         .at(7, [this](const Clip& lamp) {
             if (taperCaught) {
                 lamp["sty"].go(37);
@@ -35,6 +38,7 @@ void level8::declareProps() {
                 lamp["sty"].play(2);
             }
         });
+    prop("place13.strike").runs(2, 24).blocks(Block::Room, 2, 23);
     prop("place13.sty").runs(2, 37).blocks(Block::Room, 2, 35);
 
     // The cannon: loaded, it fizzes and the player is sent out of the way; it fires on the next visit. From across
@@ -62,7 +66,7 @@ void level8::declareProps() {
         .blocks(Block::Everything, glassBursts, glassOpens - 1)
         .at(glassOpens, send("pla", 2))
         .stopsAt({glassBroken});
-    prop("pla").in({"zoom2"}).shows(2, glassBurst);
+    prop("pla").in({"zoom2"}).shows(2, glassBurst).shows(3, shutterOpen).shows(4, cordCut).shows(5, taken(doorKey));
 
     // Up close, behind the broken glass: a shutter, and the key hung on a cord.
     prop("pla")

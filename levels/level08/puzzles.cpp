@@ -93,8 +93,22 @@ void level8::declareMosaic() {
 
     std::vector<int> whole;
     for (int cell = 1; cell <= cells; ++cell) whole.push_back(cell + 1);
+    // The loose tiles stand where the player laid them, and stay as they were changed over when the door is left.
+    const auto looseAsLaid = [this] {
+        if (looseTiles_.empty()) {
+            for (int cell = 1; cell <= cells; ++cell) looseTiles_.push_back(mosaic_.frame(cell));
+        }
+        return looseTiles_;
+    };
+    for (int cell = 1; cell <= cells; ++cell) {
+        prop(named("place20.sprv2.s", cell)).onEveryFrame([this, cell](const Clip& loose) {
+            if (loose.frame() >= 2 && !looseTiles_.empty())
+                looseTiles_[static_cast<std::size_t>(cell - 1)] = loose.frame();
+        });
+    }
     prop("place20.sprv2")
-        .onAppear(tileSwap(*this, {.dealFrom = 2,
+        .onAppear(tileSwap(*this, {.start = looseAsLaid,
+                                   .dealFrom = 2,
                                    .solution = whole,
                                    .needs = posterSeen,
                                    .success = {.opens = mosaicWhole, .leadsTo = "zoom24"}}));

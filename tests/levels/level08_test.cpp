@@ -78,7 +78,17 @@ TEST_F(Level8, AStruckMatchIsCarriedToTheLampAndLightsTheLantern) {
     EXPECT_FALSE(player.canPress("close1")) << "the struck box opened its close-up again";
     player.use(hall::lantern, "hitstobj13");
     EXPECT_EQ(player.clip("place13").frame(), 2);
+    EXPECT_FALSE(player.canPress("zs1")) << "the mirror turns while the match is still on its way to the wick";
+    session->wait(2s);
     EXPECT_TRUE(player.canPress("zs1"));
+}
+
+TEST_F(Level8, TheLampsMirrorStaysWhereItWasTurnedWhenThePlayerComesBack) {
+    walkUpTo("hitstobj13");
+    player.pressEach({"zs1", "zs1", "back_btn"});
+    EXPECT_EQ(player.clip("place13").frame(), 4) << "the gallery draws the beam at another angle";
+    player.press("hit15");
+    EXPECT_EQ(player.clip("place13").frame(), 4) << "the mirror turned back while the player was away";
 }
 
 TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
@@ -90,6 +100,10 @@ TEST_F(Level8, AMosaicLaidWrongBecomesLooseTilesThatCanStillBePutRight) {
     player.press("back_btn");
     EXPECT_EQ(player.clip("place20.s8").frame(), 10) << "the door does not show the tiles as they were laid";
     player.press("zss1");
+    EXPECT_EQ(player.clip("place20.sprv2.s8").frame(), 10) << "the loose tiles were shuffled";
+    EXPECT_EQ(player.clip("place20.sprv2.s1").frame(), 2) << "the loose tiles were shuffled";
+    player.pressEach({"place20.sprv2.s1", "place20.sprv2.s2", "back_btn", "zss1"});
+    EXPECT_EQ(player.clip("place20.sprv2.s1").frame(), 3) << "the tiles changed over went back as the door was left";
     player.swapTiles({"place20.sprv2.s", {2, 3, 4, 5, 6, 7, 8, 9, 10}});
     player.awaitView("zoom24");
     EXPECT_EQ(player.clip("place20").frame(), 3);
