@@ -7,6 +7,8 @@ namespace {
 
 constexpr int passedFrame = 2;
 constexpr int ledFrame = 2;
+// A failed lead rolls back to the start piece in this time before it is put away, so the way back is seen.
+constexpr Duration returnTime = 250ms;
 
 struct Lane {
     Level& level;
@@ -18,16 +20,19 @@ struct Lane {
     Pieces checkpoints;
     Clip goal;
     Pieces fences;
-    int count = 0; // checkpoints passed in order
+    stage::Point home{}; // where the marker waits, hidden
+    int count = 0;       // checkpoints passed in order
     stage::Point pen{};
 
     void begin(const std::shared_ptr<Lane>& self) {
+        marker.animate({}, {}); // a new lead stops the last one rolling back
+        layer.clearLines();
         pen = layer.toLocal(start.finger());
         follow(start.finger());
         marker.show();
         if (start.frames() >= ledFrame) start.go(ledFrame);
         start.drag({.move = [self](stage::Point finger) { self->move(finger); },
-                    .release = [self](stage::Point finger) { self->release(finger); }});
+                    .release = [self](stage::Point finger) { self->release(self, finger); }});
     }
 
     void follow(stage::Point finger) const {
@@ -54,15 +59,21 @@ struct Lane {
         }
     }
 
-    void release(stage::Point finger) {
+    void release(const std::shared_ptr<Lane>& self, stage::Point finger) {
         follow(finger);
-        marker.hide();
         if (count == rules.checkpoints && marker.overlaps(goal)) {
+            marker.hide();
             start.stopListening();
             succeed(level, puzzle, rules.success);
             return;
         }
         setBack();
+        marker.animate({.x = home.x, .y = home.y}, returnTime, [self] { self->putAway(); });
+    }
+
+    void putAway() const {
+        marker.hide();
+        marker.setPosition(home);
         layer.clearLines();
         start.go(1);
     }
@@ -88,6 +99,7 @@ Effect dragPath(Level& level, DragPath path) {
             .goal = puzzle.child(rules.checkpoint, rules.checkpoints + 1),
             .fences = Pieces(puzzle, rules.fence, static_cast<std::size_t>(rules.fences)),
         });
+        lane->home = lane->marker.position();
         lane->marker.hide();
         afterOrNow(puzzle, rules.startDelay, [lane] { lane->start.onPress([lane] { lane->begin(lane); }); });
     };

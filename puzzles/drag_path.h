@@ -11,7 +11,8 @@ namespace puzzles {
 // The pieces are children of the puzzle's clip: `start`, `marker` (it follows the finger while the drag lasts),
 // `layer` (the line is drawn on it), the checkpoints `<checkpoint>1` upward and the goal after them, and the fences
 // `<fence>1` upward. A checkpoint with a second frame shows it once it is counted, and a start piece with a second
-// frame shows it while it is led (the marker is then what was led away from it).
+// frame shows it while it is led (the marker is then what was led away from it). Let go anywhere but on the goal
+// with every checkpoint counted, the marker rolls back to where it waits and is put away with the line.
 struct DragPath {
     std::string_view start = "tiger";
     std::string_view marker = "ball";

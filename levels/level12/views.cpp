@@ -7,8 +7,10 @@ using namespace engine;
 
 void level12::declareViews() {
     wall("bg1").hotspots(
-        1, {"zoom2", "zoom5", "zoom9", "zoom18", "zoom19", "zoom29", "zoom31", "zoom32", "zoom34", "zoom36"});
-    views({"zoom2", "zoom9", "zoom19", "zoom29", "zoom32", "zoom34"}, {.parent = "bg1"});
+        1, {"zoom2", "zoom5", "zoom9", "zoom18", "zoom19", "zoom29", "zoom31", "zoom32", "zoom34", "zoom36", "zoom9"});
+    views({"zoom9", "zoom19", "zoom29", "zoom32", "zoom34"}, {.parent = "bg1"});
+    // The shadow lantern's view shows the hoop beside it, large: a press on the hoop goes to it.
+    view("zoom2", {.parent = "bg1"}).jump("zss1", "zoom9");
 
     // The dresser: the trunk on it, and the shelf above with the cash box.
     // The furled parasol, seen large from the dresser and the door, leads to its own view, where its strap is undone.

@@ -74,6 +74,10 @@ TEST_F(Lane, ShowsTheBallAndTheLineOnlyWhileTheTigerIsLedAwayFromItsMark) {
     EXPECT_EQ(clip("lane.ball").box().centre().x, centre("r2").x);
     EXPECT_EQ(lines(), 2U);
     stage.up(centre("r2"));
+    stage.advance(100ms);
+    EXPECT_TRUE(clip("lane.ball").visible()) << "a failed lead should be seen going back";
+    EXPECT_LT(clip("lane.ball").box().centre().x, centre("r2").x);
+    stage.advance(300ms);
     EXPECT_FALSE(clip("lane.ball").visible());
     EXPECT_EQ(lines(), 0U) << "a failed lead leaves its line behind";
     EXPECT_EQ(clip("lane.tiger").frame(), 1) << "after a failed lead the tiger should be back on its mark";

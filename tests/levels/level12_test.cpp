@@ -56,6 +56,16 @@ TEST_F(Level12, TheFurledParasolLeadsToItsStrapFromTheDresserAndTheDoorUntilItIs
     }
 }
 
+TEST_F(Level12, TheHoopIsOnePressAwayFromTheLanternAndFromTheActBillAboveIt) {
+    const std::vector<std::vector<const char*>> ways = {{"hit11"}, {"hit1", "zss1"}};
+    for (const auto& way : ways) {
+        for (const char* press : way) player.press(press);
+        EXPECT_EQ(session->view(), "zoom9") << "by " << way.back();
+        EXPECT_TRUE(player.canPress("hitstobj1")) << "the fuel goes on from here";
+        player.press("back_btn");
+    }
+}
+
 TEST_F(Level12, TheBagShowsOnlyWhatIsStillInItAndGoesOnceEmptied) {
     walkUpTo("thing5");
     const auto inBag = [this](const char* thing) {
