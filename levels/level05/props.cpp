@@ -19,7 +19,7 @@ void level5::declareProps() {
     // is turned and the drawer under the ball slides out. `par` is the ball's cloud, which clears.
     prop("place1").in({"zoom6"}).at(2, leadTo("zoom5", {.by = beat, .droppedWithFrame = true}));
     prop("place1")
-        .in({"bg1", "zoom5"})
+        .in({"bg1", "zoom5", "zoom8", "zoom14", "zoom15"})
         .shows(3, starFitted)
         .shows(4, ballDrawerOpen)
         .click("zs2", {.on = 3, .sets = ballDrawerOpen}, goTo(4));

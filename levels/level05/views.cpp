@@ -43,7 +43,12 @@ void level5::declareViews() {
     view("zoom11", {.parent = "bg1"}).jump("zss3", "zoom12", {.until = clockSet});
     view("zoom12", {.parent = "zoom11"});
 
-    view("zoom21", {.parent = "bg1"}).jump("zss4", "zoom22", {.until = charmsLaid()});
+    // The star cabinet's corner: the board, the red box and the clock beside it are walked up to from here too.
+    view("zoom21", {.parent = "bg1"})
+        .jump("zss4", "zoom22", {.until = charmsLaid()})
+        .jump("to_board", "zoom4")
+        .jump("to_chest", "zoom16")
+        .jump("to_clock", "zoom11");
     view("zoom22", {.parent = "zoom21"});
 
     // The door's lock is only to be reached once its bar is up, and unlocking it ends the level there and then.
