@@ -178,4 +178,17 @@ TEST_F(Level13, TheReleaseWaitsForTheFuseAndTheOpenDoorIsSeenBeforeTheScore) {
     EXPECT_EQ(session->screen(), shell::levelCompleteScreen);
 }
 
+TEST_F(Level13, TheButtonBoxPressedBeforeTheSignIsSeenCloseWaitsAndOpensAfterALook) {
+    walkUpTo("solu5.s3");
+    player.awaitView("bg1");
+    session->wait(2s); // the sign lit in the room, readable from there
+    player.pressEach({"hit14", "zss1", "solu6.puc.s1", "solu6.puc.s2", "solu6.puc.s3"});
+    EXPECT_EQ(session->view(), "zoom35") << "the sign not yet read close to, the box stays shut";
+    player.pressEach({"back_btn", "back_btn", "lig.zss1", "back_btn", "hit14", "zss1"});
+    EXPECT_EQ(player.clip("solu6.puc.s1").frame(), puzzles::buttonDark) << "dealt afresh, never stuck lit";
+    player.pressEach({"solu6.puc.s1", "solu6.puc.s2", "solu6.puc.s3"});
+    EXPECT_EQ(session->view(), "zoom36");
+    EXPECT_TRUE(player.canPress("thing14"));
+}
+
 } // namespace
