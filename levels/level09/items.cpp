@@ -36,11 +36,11 @@ void level9::declareItems() {
     declarePipeCase(leatherCase, 1, leatherCaseUnlocked, paintedCaseUnlocked, pipe);
     declarePipeCase(paintedCase, 2, paintedCaseUnlocked, leatherCaseUnlocked, otherPipe);
 
-    // The barrel organ: its crank, then its two pipes, either in either socket.
-    use(crank, {.target = 6, .view = "zoom18", .sets = crankFitted}, playOn());
+    // The barrel organ: its crank, then its two pipes, either in either socket, in every view that draws it large.
+    use(crank, {.target = 6, .sets = crankFitted}, playOn());
     for (const Item each : {pipe, otherPipe}) {
-        use(each, {.target = 7, .view = "zoom18", .sets = firstPipeFitted}, playOn());
-        use(each, {.target = 8, .view = "zoom18", .sets = organPlays}, playOn());
+        use(each, {.target = 7, .sets = firstPipeFitted}, playOn());
+        use(each, {.target = 8, .sets = organPlays}, playOn());
     }
 
     closeUp(programme);

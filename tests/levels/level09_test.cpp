@@ -90,6 +90,19 @@ TEST_F(Level9, EitherPipeFitsEitherSocketAndEachSocketTakesOne) {
     player.awaitView("zoom4");
 }
 
+// The organ stands large beside the gate too, and a player fits its pipes there as readily as before it.
+TEST_F(Level9, BesideTheGateEachSocketTakesItsPipe) {
+    walkUpTo("hitstobj6");
+    player.await("the crank on", [&] { return player.clip("place6").frame() == 20; });
+    player.pressEach({"back_btn", "hit6"});
+    player.awaitView("zoom44");
+    player.use(bandstand::pipe, "hitstobj7");
+    player.await("the first pipe in", [&] { return player.clip("place6").frame() == 36; });
+    player.use(bandstand::otherPipe, "hitstobj8");
+    player.await("the second pipe in", [&] { return player.clip("place6").frame() >= 48; });
+    EXPECT_THAT(session->bar(), testing::IsEmpty());
+}
+
 TEST_F(Level9, TheDrumOpensOntoTheStageWhereItsThingsWait) {
     walkUpTo("hitstobj4");
     session->wait(800ms);
