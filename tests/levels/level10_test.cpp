@@ -63,7 +63,7 @@ TEST_F(Level10, ABoardFinishedBeforeThePostersWereSeenIsDealtAgain) {
 }
 
 // The boards look at themselves after each press, so that quick taps count as slow ones do; only the posters' close
-// view gates them, and the tail shows the posters too small to read from afar.
+// view gates them, and from anywhere else the posters' letters are out of focus.
 TEST_F(Level10, BoardsSetByQuickTapsOpenTheBox) {
     walkUpTo("hit6");
     walk::Player quick{*session, {.pause = 400ms}};
