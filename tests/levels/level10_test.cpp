@@ -62,6 +62,16 @@ TEST_F(Level10, ABoardFinishedBeforeThePostersWereSeenIsDealtAgain) {
     for (int tile = 1; tile <= 4; ++tile) EXPECT_EQ(player.clip("puzz" + std::to_string(tile)).frame(), 5 - tile);
 }
 
+// The boards look at themselves after each press, so that quick taps count as slow ones do; only the posters' close
+// view gates them, and from anywhere else the posters' letters are out of focus.
+TEST_F(Level10, BoardsSetByQuickTapsOpenTheBox) {
+    walkUpTo("hit6");
+    walk::Player quick{*session, {.pause = 400ms}};
+    quick.swapTiles({"puzz", {1, 2, 3, 4}});
+    quick.swapTiles({"c", {2, 3, 4, 1}});
+    player.awaitView("s10");
+}
+
 TEST_F(Level10, ASolvedBoardPlaysOnToNoEffectAndTheOtherStillOpensTheBox) {
     walkUpTo("c1");
     player.pressEach({"back_btn", "hit6", "puzz1", "puzz2"});
