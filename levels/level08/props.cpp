@@ -8,7 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr Duration drawerSlides = 300ms; // the fortune mirror's drawer, after the token drops
-constexpr Duration keyFalls = 40ms;      // a frame of the cut key's drop to the niche's floor, soon over and in reach
+constexpr Duration keyFalls = 17ms;      // a frame of the cut key's drop to the niche's floor, twice the usual pace
 // The cannon: the fuse fizzes on frames 4 to 10, and on the next visit it fires on frames 11 to 104.
 constexpr int fuseBurnt = 10, cannonFires = 11, ballGone = 103, cannonCold = 104;
 // The mirror ball bursts through the pier glass on frames 2 to 51, and the glass shows frame 52 from then on.

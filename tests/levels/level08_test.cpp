@@ -139,4 +139,11 @@ TEST_F(Level8, TheCannonSendsThePlayerAwayAndFiresOnTheNextVisitBehindTheBlocker
     EXPECT_TRUE(player.canPress("zs1"));
 }
 
+TEST_F(Level8, TheCutKeyLiesInReachSoonAfterItsCordIsCut) {
+    walkUpTo("hitstobj18");
+    EXPECT_FALSE(player.canPress("thing23")) << "the key is taken in mid-air";
+    session->wait(700ms);
+    EXPECT_TRUE(player.canPress("thing23")) << "the key is still falling, out of reach";
+}
+
 } // namespace
