@@ -1,5 +1,6 @@
 #include "levels/level08/level8.h"
 #include "tests/support/in_level.h"
+#include "tools/walk/banner.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ TEST_F(Level8, TheCutKeyLiesInReachSoonAfterItsCordIsCut) {
     EXPECT_FALSE(player.canPress("thing23")) << "the key is taken in mid-air";
     session->wait(700ms);
     EXPECT_TRUE(player.canPress("thing23")) << "the key is still falling, out of reach";
+    EXPECT_THAT(walk::pressedUnderBanner(*session), testing::IsEmpty()) << "the key lies under the banner";
 }
 
 } // namespace
