@@ -8,6 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr Duration drawerSlides = 300ms; // the fortune mirror's drawer, after the token drops
+constexpr Duration keyFalls = 17ms;      // a frame of the cut key's drop to the niche's floor, twice the usual pace
 // The cannon: the fuse fizzes on frames 4 to 10, and on the next visit it fires on frames 11 to 104.
 constexpr int fuseBurnt = 10, cannonFires = 11, ballGone = 103, cannonCold = 104;
 // The mirror ball bursts through the pier glass on frames 2 to 51, and the glass shows frame 52 from then on.
@@ -75,7 +76,7 @@ void level8::declareProps() {
         .shows(3, shutterOpen)
         .shows(41, cordCut)
         .click("zs1", {.sets = shutterOpen}, goTo(3))
-        .runs(4, 41)
+        .runs(4, 41, keyFalls)
         .blocks(Block::Room, 4, 39);
 
     // The mirror door: it swings open, and the level ends on the far gallery once the open door has been seen there.

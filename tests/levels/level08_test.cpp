@@ -1,5 +1,6 @@
 #include "levels/level08/level8.h"
 #include "tests/support/in_level.h"
+#include "tools/walk/banner.h"
 
 namespace {
 
@@ -137,6 +138,14 @@ TEST_F(Level8, TheCannonSendsThePlayerAwayAndFiresOnTheNextVisitBehindTheBlocker
     EXPECT_EQ(player.clip("pla").frame(), 2);
     player.pressEach({"hit16", "back_btn", "hit16"});
     EXPECT_TRUE(player.canPress("zs1"));
+}
+
+TEST_F(Level8, TheCutKeyLiesInReachSoonAfterItsCordIsCut) {
+    walkUpTo("hitstobj18");
+    EXPECT_FALSE(player.canPress("thing23")) << "the key is taken in mid-air";
+    session->wait(700ms);
+    EXPECT_TRUE(player.canPress("thing23")) << "the key is still falling, out of reach";
+    EXPECT_THAT(walk::pressedUnderBanner(*session), testing::IsEmpty()) << "the key lies under the banner";
 }
 
 } // namespace
