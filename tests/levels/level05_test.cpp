@@ -75,6 +75,18 @@ TEST_F(Level5, TheRubyIsPocketedOnceByGoingBackFromTheOpenDrawer) {
     EXPECT_EQ(std::ranges::count(held, tent::ruby.number), 1);
 }
 
+// The ball's drawer stands ajar on a ring that hangs over the table's own drawer: a tap on the ring is the ball's.
+TEST_F(Level5, ThePullRingOpensTheBallsDrawerAndNotTheTablesBelowIt) {
+    walkUpTo("hitstobj2");
+    player.awaitView("zoom5");
+    session->wait(1s);
+    ASSERT_EQ(player.clip("place1").frame(), 3);
+    session->tap(player.clip("place1.ring").box().centre());
+    session->wait(1s);
+    EXPECT_EQ(session->view(), "zoom5");
+    EXPECT_EQ(player.clip("place1").frame(), 4);
+}
+
 TEST_F(Level5, TheLighterIsAwayWhileACandleCatchesAndTheLastCandleCatchesSooner) {
     player.pressEach({"hit14", "thing27", "back_btn", "hit5", "thing2"});
     EXPECT_THAT(session->bar(), Not(Contains(tent::purse.number))) << "the purse lies in the dark";
