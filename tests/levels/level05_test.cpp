@@ -30,6 +30,14 @@ TEST_F(Level5, TheCardsTellTheOrderTheyWereFoundInAndThatOrderIsTheTeaChestsCode
     EXPECT_THAT(session->bar(), Not(Contains(tent::sunCard.number)));
 }
 
+TEST_F(Level5, TheTeaChestsLidShowsWhichCardIsStillToFind) {
+    walkUpTo("thing15"); // the star and the sun are found, the moon not yet
+    player.pressEach({"back_btn", "hit13"});
+    EXPECT_EQ(player.clip("cup2.dealt1").frame(), 2);
+    EXPECT_EQ(player.clip("cup2.dealt2").frame(), 2);
+    EXPECT_EQ(player.clip("cup2.dealt3").frame(), 1);
+}
+
 TEST_F(Level5, TheTeaChestCanBeSolvedAgainAndGivesNothingMore) {
     walkUpTo("thing5");
     player.pressEach({"back_btn", "hit13"});
