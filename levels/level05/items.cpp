@@ -11,6 +11,7 @@ using namespace engine;
 void level5::dealt(Item card, int sign, std::string_view rank) {
     onPickUp(card, [this, card, sign, rank = std::string(rank)] {
         dealtOrder.find(sign);
+        cardsFound = static_cast<int>(dealtOrder.code().size());
         const Clip icon = inventory().icon(card);
         icon.go(2);
         icon[rank].setText(std::to_string(dealtOrder.rank(sign)));
@@ -21,6 +22,8 @@ void level5::declareCards() {
     dealt(sunCard, 2, "txt1");
     dealt(moonCard, 3, "txt2");
     dealt(starCard, 4, "txt3");
+    // A card's back stands in the tea chest's lid over each dial whose card has been found.
+    for (int slot = 1; slot <= 3; ++slot) prop("cup2.dealt" + std::to_string(slot)).shows(2, atLeast(cardsFound, slot));
 
     // The purse lies in the dark of the shrine until its four candles are lit.
     takeableOnce(purse, candlesLit());

@@ -68,6 +68,7 @@ private:
 
     // The cards' signs in the order they were found: the tea chest's code.
     puzzles::FoundOrder dealtOrder;
+    int cardsFound = 0;
 
     engine::When candlesLit() const { return engine::all(used[8], used[9], used[10], used[11]); }
     engine::When gemsSet() const { return engine::all(used[13], used[14], used[15]); }

@@ -30,6 +30,14 @@ TEST_F(Level5, TheCardsTellTheOrderTheyWereFoundInAndThatOrderIsTheTeaChestsCode
     EXPECT_THAT(session->bar(), Not(Contains(tent::sunCard.number)));
 }
 
+TEST_F(Level5, TheTeaChestsLidShowsWhichCardIsStillToFind) {
+    walkUpTo("thing15"); // the star and the sun are found, the moon not yet
+    player.pressEach({"back_btn", "hit13"});
+    EXPECT_EQ(player.clip("cup2.dealt1").frame(), 2);
+    EXPECT_EQ(player.clip("cup2.dealt2").frame(), 2);
+    EXPECT_EQ(player.clip("cup2.dealt3").frame(), 1);
+}
+
 TEST_F(Level5, TheTeaChestCanBeSolvedAgainAndGivesNothingMore) {
     walkUpTo("thing5");
     player.pressEach({"back_btn", "hit13"});
@@ -73,6 +81,18 @@ TEST_F(Level5, TheRubyIsPocketedOnceByGoingBackFromTheOpenDrawer) {
     player.press("back_btn");
     const std::vector<int> held = session->bar();
     EXPECT_EQ(std::ranges::count(held, tent::ruby.number), 1);
+}
+
+// The ball's drawer stands ajar on a ring that hangs over the table's own drawer: a tap on the ring is the ball's.
+TEST_F(Level5, ThePullRingOpensTheBallsDrawerAndNotTheTablesBelowIt) {
+    walkUpTo("hitstobj2");
+    player.awaitView("zoom5");
+    session->wait(1s);
+    ASSERT_EQ(player.clip("place1").frame(), 3);
+    session->tap(player.clip("place1.ring").box().centre());
+    session->wait(1s);
+    EXPECT_EQ(session->view(), "zoom5");
+    EXPECT_EQ(player.clip("place1").frame(), 4);
 }
 
 TEST_F(Level5, TheLighterIsAwayWhileACandleCatchesAndTheLastCandleCatchesSooner) {
