@@ -19,7 +19,7 @@ void level6::declareWagon() {
         .blocks(Block::Room, crankBayUp + 1, lastBayUp - 1)
         .stopsAt({ratBayUp, feedBayUp, crankBayUp, lastBayUp})
         .runs(knobTurning, handbillBared, knobTurns)
-        // The crank hangs on the winch's lever and jams it until it is taken.
+        // The crank, pushed through the staple, bars the last shutter until it is taken.
         .click("zs1", {.on = ratBayUp, .sets = feedBayOpen}, playOn())
         .click("zs1", {.on = feedBayUp, .sets = crankBayOpen}, playOn())
         .click("zs1", {.on = crankBayUp, .needs = taken(crank), .sets = lastBayOpen}, playOn())
