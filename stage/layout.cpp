@@ -81,17 +81,64 @@ void drawClip(const Instance& clip, Brush brush, Drawing& drawing) {
     }
 }
 
-} // namespace
-
-Placed place(const Instance& holder, const Part& part) {
-    Placed placed{part.clip ? ownTransform(*part.clip) : part.node->placement};
-    const auto& motions = part.node->motions;
-    for (std::size_t depth = motions.size(); depth > 0; --depth) {
-        const Motion& motion = motions[depth - 1];
-        const Pose pose = motion.poseAt(holder.time());
+// How a node that rests as `own` lies in its holder at a time of the holder's timeline.
+Placed placeAt(const Node& node, const Matrix& own, float time) {
+    Placed placed{own};
+    for (std::size_t depth = node.motions.size(); depth > 0; --depth) {
+        const Motion& motion = node.motions[depth - 1];
+        const Pose pose = motion.poseAt(time);
         placed = {motion.transform(pose) * placed.transform, pose.alpha * placed.alpha};
     }
     return placed;
+}
+
+// How many of a playing clip's next frames are readied for the screen.
+constexpr int framesAhead = 4;
+
+// The pictures of one frame of a clip's tree as it was baked, with every clip within on its first frame. The
+// clips that `live` holds already are left to show their own coming frames.
+void drawBaked(const Scene& scene, const Node& clip, int frame, const Brush& brush, Drawing& drawing,
+               const Instance* live = nullptr) {
+    const auto held = [live](const Node& child) {
+        return live != nullptr && std::ranges::find(live->parts, &child, &Part::node) != live->parts.end();
+    };
+    for (const Node& child : clip.children) {
+        if (!child.on[static_cast<std::size_t>(frame - 1)] || child.hidden) continue;
+        if (child.kind == Node::Kind::Clip && held(child)) continue;
+        const Placed placed = placeAt(child, child.placement, static_cast<float>(frame));
+        const Brush inner{brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha};
+        if (child.kind == Node::Kind::Picture) {
+            drawPicture(scene.pictures[static_cast<std::size_t>(child.picture)], inner, drawing);
+        } else if (child.kind == Node::Kind::Clip) {
+            drawBaked(scene, child, 1, {inner.toStage, inner.window, std::min(1.0F, inner.alpha * child.alpha)},
+                      drawing);
+        }
+    }
+}
+
+void drawComingOf(const Instance& clip, Brush brush, Drawing& drawing) {
+    if (!clip.visible) return;
+    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
+    if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
+
+    if (clip.nextFrame.pending() && clip.production != nullptr) {
+        const int frames = clip.node->frames;
+        const int last = clip.node->rounds == 0 ? clip.frame + framesAhead : std::min(clip.frame + framesAhead, frames);
+        for (int ahead = clip.frame + 1; ahead <= last; ++ahead) {
+            drawBaked(*clip.production->scene, *clip.node, (ahead - 1) % frames + 1, brush, drawing, &clip);
+        }
+    }
+    for (const Part& part : clip.parts) {
+        if (!part.clip) continue;
+        const Placed placed = place(clip, part);
+        drawComingOf(*part.clip, {brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha}, drawing);
+    }
+}
+
+} // namespace
+
+Placed place(const Instance& holder, const Part& part) {
+    return placeAt(*part.node, part.clip ? ownTransform(*part.clip) : part.node->placement, holder.time());
 }
 
 std::vector<SetGlyph> setText(const Instance& field) {
@@ -132,6 +179,12 @@ Rect Clip::box() const {
 Drawing Stage::draw() const {
     Drawing drawing;
     drawClip(*world_->root, {}, drawing);
+    return drawing;
+}
+
+Drawing Stage::drawComing() const {
+    Drawing drawing;
+    drawComingOf(*world_->root, {}, drawing);
     return drawing;
 }
 

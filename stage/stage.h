@@ -45,6 +45,9 @@ public:
     std::optional<Point> reach(const Clip& clip) const;
 
     Drawing draw() const;
+    // What the clips that play will show on their next few frames, drawn where they stand now, so that a screen
+    // can make it ready before it is due. Scripts that send a clip elsewhere are not foreseen.
+    Drawing drawComing() const;
 
 private:
     std::unique_ptr<World> world_;

@@ -219,4 +219,24 @@ TEST_F(CanvasTest, CacheDropsTheLongestUnusedButNeverWhatAFrameNeeds) {
     EXPECT_EQ(uploadsFor({a, b, c}), 0);
 }
 
+TEST_F(CanvasTest, APictureMadeAheadIsNotDecodedAgainEvenIfItsBytesAreGone) {
+    int uploads = 0;
+    platform::TextureCache<platform::Bitmap> cache([&](platform::Bitmap bitmap) {
+        ++uploads;
+        return bitmap;
+    });
+    const auto layers = [](const Drawing& drawing) { return platform::layOut(drawing, {1280, 720}); };
+    stage::Picture& split = picture(solid | red, solid | blue);
+    cache.makeAhead(layers({at(split, 0, 0)}));
+    // The stage may drop a scene while its pictures are being decoded ahead.
+    std::ranges::fill(std::span(const_cast<std::byte*>(split.webp.data()), split.webp.size()), std::byte{0});
+
+    ASSERT_FALSE(cache.prepare(layers({at(split, 0, 0)})));
+    EXPECT_TRUE(cache.made().empty());
+    EXPECT_EQ(uploads, 1);
+    const platform::Bitmap& texture = cache[layers({at(split, 0, 0)}).front()];
+    EXPECT_EQ(texture.at(0, 0) & ~solid, red);
+    EXPECT_EQ(texture.at(59, 0) & ~solid, blue);
+}
+
 } // namespace

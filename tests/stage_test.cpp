@@ -201,4 +201,49 @@ TEST_F(StageTest, KeyPosesGlideBetweenTheFramesOfASlowClip) {
     EXPECT_FLOAT_EQ(top["lid"].box().x, 150);
 }
 
+// The picture ids that the clips that play will show soon.
+std::vector<std::uint64_t> comingIds(const Stage& stage) {
+    std::vector<std::uint64_t> ids;
+    for (const auto& part : stage.drawComing()) ids.push_back(std::get<Sprite>(part).picture->id);
+    return ids;
+}
+
+TEST_F(StageTest, TheComingDrawingHoldsThePicturesOfAPlayingClipsNextFrames) {
+    // A reel of six frames, each with a picture of its own; a clip that is still, within it, waits on frame 6.
+    stage::Scene scene{.root = Sketch("")};
+    Sketch reel("reel", 6);
+    for (int frame = 1; frame <= 6; ++frame) {
+        scene.pictures.push_back({.id = static_cast<std::uint64_t>(100 + frame), .width = 10, .height = 10});
+        stage::Node& picture = reel.children.emplace_back();
+        picture.kind = Node::Kind::Picture;
+        picture.picture = frame - 1;
+        picture.box = {0, 0, 10, 10};
+        picture.on.set(static_cast<std::size_t>(frame - 1));
+    }
+    scene.pictures.push_back({.id = 200, .width = 10, .height = 10});
+    Sketch still("still");
+    stage::Node& lamp = still.children.emplace_back();
+    lamp.kind = Node::Kind::Picture;
+    lamp.picture = 6;
+    lamp.box = {0, 0, 10, 10};
+    lamp.on.set();
+    reel.children.push_back(still.during(6, 6));
+    scene.root.children.push_back(reel);
+    const Clip top = stage.root().add(std::make_shared<const stage::Scene>(std::move(scene)), "top");
+    const Clip clip = top["reel"];
+
+    EXPECT_THAT(comingIds(stage), IsEmpty()) << "nothing plays";
+    clip.play(1);
+    EXPECT_THAT(comingIds(stage), ElementsAre(102, 103, 104, 105));
+    stage.advance(3 * frameTime);
+    EXPECT_THAT(comingIds(stage), ElementsAre(105, 106, 200, 101, 102)) << "it plays round, and the still clip comes";
+    stage.advance(frameTime);
+    EXPECT_THAT(comingIds(stage), ElementsAre(106, 200, 101, 102, 103));
+    clip.hide();
+    EXPECT_THAT(comingIds(stage), IsEmpty()) << "what is not shown will not be seen";
+    clip.show();
+    clip.stop();
+    EXPECT_THAT(comingIds(stage), IsEmpty());
+}
+
 } // namespace

@@ -35,6 +35,12 @@ public:
 
     const Layers& madeTextures() const override { return textures_.made(); }
 
+    void makeAhead(const stage::Drawing& drawing) override {
+        Size output;
+        SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+        textures_.makeAhead(layOut(drawing, output));
+    }
+
 private:
     Result<Texture> upload(const Bitmap& bitmap) const {
         Texture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,

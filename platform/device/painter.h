@@ -20,6 +20,8 @@ public:
     [[nodiscard]] virtual std::optional<Failure> show(const stage::Drawing& drawing, bool whole) = 0;
     // Once something has been shown.
     virtual const Layers& madeTextures() const = 0;
+    // Begins to make, in the background, the textures that this drawing would need.
+    virtual void makeAhead(const stage::Drawing& drawing) = 0;
 };
 
 inline SDL_Rect toSdl(const stage::Rect& pixels) {

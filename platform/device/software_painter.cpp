@@ -39,6 +39,10 @@ public:
 
     const Layers& madeTextures() const override { return canvas_->madeTextures(); }
 
+    void makeAhead(const stage::Drawing& drawing) override {
+        if (canvas_) canvas_->makeAhead(drawing);
+    }
+
 private:
     SDL_Window* window_;
     std::optional<Canvas> canvas_;

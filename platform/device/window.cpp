@@ -101,6 +101,10 @@ Result<bool> Window::show(stage::Drawing drawing) {
     return true;
 }
 
+void Window::makeReady(const stage::Drawing& coming) {
+    if (!coming.empty()) parts_->painter->makeAhead(coming);
+}
+
 const Layers& Window::madeTextures() const {
     return parts_->painter->madeTextures();
 }

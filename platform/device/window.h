@@ -24,6 +24,8 @@ public:
     Result<bool> show(stage::Drawing drawing);
     // The layers for which that painting had to decode or make a texture. Valid as long as the drawing's pictures.
     const Layers& madeTextures() const;
+    // Begins to ready, in the background, what a drawing that will soon be shown needs.
+    void makeReady(const stage::Drawing& coming);
     // The time from one refresh of the display to the next.
     std::chrono::microseconds refreshTime() const;
 

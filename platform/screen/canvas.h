@@ -28,6 +28,8 @@ public:
     // Its alpha means nothing.
     const Bitmap& bitmap() const { return bitmap_; }
     const Layers& madeTextures() const { return textures_.made(); }
+    // Begins to decode, in the background, the pictures that a coming drawing will need.
+    void makeAhead(const stage::Drawing& drawing) { textures_.makeAhead(layOut(drawing, bitmap_.size())); }
 
 private:
     struct Texture {

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool hasThreads = false;
+#else
+inline constexpr bool hasThreads = true;
+#endif
+
 // Calls `job` with each number below `jobs`, on at most `threads` threads, of which the caller's is one.
 template <typename Job>
 void inParallel(std::size_t jobs, std::size_t threads, const Job& job) {

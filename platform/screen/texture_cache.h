@@ -3,16 +3,23 @@
 
 #include "platform/result.h"
 #include "platform/screen/bitmap.h"
+#include "platform/screen/parallel.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace platform {
 
 // Room for four or five views with all that is in them.
 inline constexpr std::size_t textureBudget = std::size_t{48} << 20;
+// At most this much is made ahead at once.
+inline constexpr std::size_t aheadBudget = std::size_t{8} << 20;
 
 template <typename Texture>
 class TextureCache {
@@ -25,12 +32,15 @@ public:
     // Makes what a frame lacks. The frame's own textures all stay, even beyond the budget.
     [[nodiscard]] std::optional<Failure> prepare(const Layers& layers) {
         ++frame_;
+        for (const Layer& layer : layers) {
+            if (const auto found = entries_.find(layer.recipe); found != entries_.end()) found->second.lastUse = frame_;
+        }
+        takeAhead(true, layers);
         made_.clear();
         std::size_t needed = 0;
         for (const Layer& layer : layers) {
-            if (const auto found = entries_.find(layer.recipe); found != entries_.end()) {
-                found->second.lastUse = frame_;
-            } else if (std::ranges::find(made_, layer.recipe, &Layer::recipe) == made_.end()) {
+            if (!entries_.contains(layer.recipe) &&
+                std::ranges::find(made_, layer.recipe, &Layer::recipe) == made_.end()) {
                 made_.push_back(layer);
                 needed += bytesOf(layer.recipe);
             }
@@ -40,12 +50,63 @@ public:
         return load(made_);
     }
 
+    // Begins to decode, on other threads, what later frames will need and the cache lacks. A frame that needs one
+    // of them waits for it.
+    void makeAhead(const Layers& layers) {
+        if constexpr (hasThreads) startAhead(layers);
+    }
+
     // Of a layer that has been prepared.
     const Texture& operator[](const Layer& layer) const { return entries_.at(layer.recipe).texture; }
     // The layers whose textures the last frame lacked.
     const Layers& made() const { return made_; }
 
 private:
+    // A picture's decoding on a thread of its own. The stage may let its pictures go before the thread is done, so
+    // the thread decodes a copy.
+    struct Ahead {
+        Layer layer;
+        std::unique_ptr<stage::Picture> picture;
+        std::vector<std::byte> bytes;
+        std::future<Result<std::vector<Bitmap>>> bitmap;
+    };
+
+    void startAhead(const Layers& layers) {
+        takeAhead(false);
+        std::size_t bytes = 0;
+        for (const Ahead& ahead : ahead_) bytes += bytesOf(ahead.layer.recipe);
+        for (const Layer& layer : layers) {
+            if (layer.recipe.kind != Recipe::Kind::Picture || entries_.contains(layer.recipe) ||
+                std::ranges::find(ahead_, layer.recipe, [](const Ahead& ahead) { return ahead.layer.recipe; }) !=
+                    ahead_.end())
+                continue;
+            if ((bytes += bytesOf(layer.recipe)) > aheadBudget) return;
+            Ahead& ahead = ahead_.emplace_back(Ahead{layer, std::make_unique<stage::Picture>(*layer.picture), {}, {}});
+            ahead.bytes.assign(layer.picture->webp.begin(), layer.picture->webp.end());
+            ahead.picture->webp = ahead.bytes;
+            ahead.layer.picture = ahead.picture.get();
+            ahead.bitmap = std::async(std::launch::async, [layer = ahead.layer] { return makeBitmaps({&layer, 1}); });
+        }
+    }
+
+    // Keeps what has been decoded ahead: all that is done, and, waiting for it, all that this frame needs. A failure
+    // is left for the frame that needs the picture to find.
+    void takeAhead(bool waitForNeeded, const Layers& needed = {}) {
+        std::erase_if(ahead_, [&](Ahead& ahead) {
+            const bool wanted =
+                waitForNeeded && std::ranges::find(needed, ahead.layer.recipe, &Layer::recipe) != needed.end();
+            if (!wanted && ahead.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            auto bitmaps = ahead.bitmap.get();
+            if (!bitmaps || entries_.contains(ahead.layer.recipe)) return true;
+            makeRoom(bytesOf(ahead.layer.recipe));
+            if (auto texture = upload_(std::move(bitmaps->front()))) {
+                entries_.emplace(ahead.layer.recipe, Entry{std::move(*texture), frame_});
+                bytes_ += bytesOf(ahead.layer.recipe);
+            }
+            return true;
+        });
+    }
+
     struct Entry {
         Texture texture;
         std::uint64_t lastUse = 0;
@@ -81,6 +142,7 @@ private:
     std::size_t budget_;
     std::map<Recipe, Entry> entries_;
     Layers made_;
+    std::deque<Ahead> ahead_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
