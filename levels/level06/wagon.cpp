@@ -23,6 +23,8 @@ void level6::declareWagon() {
         .click("zs1", {.on = ratBayUp, .sets = feedBayOpen}, playOn())
         .click("zs1", {.on = feedBayUp, .sets = crankBayOpen}, playOn())
         .click("zs1", {.on = crankBayUp, .needs = taken(crank), .sets = lastBayOpen}, playOn())
+        // The freed last shutter answers a tap of its own, so that its star socket is not hidden behind one more turn.
+        .click("zs4", {.on = crankBayUp, .needs = taken(crank), .sets = lastBayOpen}, playOn())
         .click("zsk1", leadTo("zoom18"))
         .click("zss1", leadTo("zoom26"))
         .click("zsb2", leadTo("zoom28"));
