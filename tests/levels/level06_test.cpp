@@ -82,6 +82,18 @@ TEST_F(Level6, TheCrankJamsTheWinchUntilItIsTaken) {
     EXPECT_EQ(player.clip("place14").frame(), 118);
 }
 
+TEST_F(Level6, TheLastShutterAnswersATapOfItsOwnOnceTheCrankIsOut) {
+    walkUpTo("place14.zs1", 2);
+    session->wait(2s);
+    player.press("place14.zs4");
+    session->wait(2s);
+    EXPECT_EQ(player.clip("place14").frame(), 85) << "the shutter wound up with the crank still through its staple";
+
+    player.pressEach({"thing18", "place14.zs4"});
+    session->wait(2s);
+    EXPECT_EQ(player.clip("place14").frame(), 118);
+}
+
 TEST_F(Level6, TheGateShutsItsBoltsAgainOnEveryVisitAndOpensOnce) {
     walkUpTo("hitstobj9");
     player.press("fdoor.zs1", 2);
