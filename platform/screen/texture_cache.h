@@ -6,13 +6,18 @@
 #include "platform/screen/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 
 namespace platform {
 
@@ -20,6 +25,60 @@ namespace platform {
 inline constexpr std::size_t textureBudget = std::size_t{48} << 20;
 // At most this much is made ahead at once.
 inline constexpr std::size_t aheadBudget = std::size_t{8} << 20;
+
+// Decoding that a texture cache does ahead, which the cache's thread or the frame that first needs it runs.
+struct AheadJob {
+    explicit AheadJob(std::function<Result<std::vector<Bitmap>>()> decode) : task(std::move(decode)) {}
+
+    // Runs it unless another thread has begun it.
+    void run() {
+        if (!claimed.exchange(true)) task();
+    }
+
+    std::packaged_task<Result<std::vector<Bitmap>>()> task;
+    std::atomic<bool> claimed = false;
+};
+
+// One thread that runs jobs in the order they come. On its end, the jobs not begun are dropped.
+class AheadWorker {
+public:
+    AheadWorker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+    ~AheadWorker() {
+        thread_.request_stop();
+        wake_.notify_one();
+    }
+    AheadWorker(const AheadWorker&) = delete;
+    AheadWorker& operator=(const AheadWorker&) = delete;
+
+    void add(std::shared_ptr<AheadJob> job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            if (jobs_.empty()) {
+                wake_.wait(lock);
+                continue;
+            }
+            const std::shared_ptr<AheadJob> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job->run();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<AheadJob>> jobs_;
+    std::jthread thread_; // last, so that it stops before the rest goes
+};
 
 template <typename Texture>
 class TextureCache {
@@ -50,8 +109,8 @@ public:
         return load(made_);
     }
 
-    // Begins to decode, on other threads, what later frames will need and the cache lacks. A frame that needs one
-    // of them waits for it.
+    // Begins to decode, on a thread of the cache's own, what later frames will need and the cache lacks, in the
+    // order given. A frame that needs one of them waits for it, or decodes it itself if the thread has not begun it.
     void makeAhead(const Layers& layers) {
         if constexpr (hasThreads) startAhead(layers);
     }
@@ -62,12 +121,13 @@ public:
     const Layers& made() const { return made_; }
 
 private:
-    // A picture's decoding on a thread of its own. The stage may let its pictures go before the thread is done, so
-    // the thread decodes a copy.
+    // A picture to decode ahead. The stage may let its pictures go before the decoding is done, so it decodes a
+    // copy. Whichever thread claims it first decodes it.
     struct Ahead {
         Layer layer;
         std::unique_ptr<stage::Picture> picture;
         std::vector<std::byte> bytes;
+        std::shared_ptr<AheadJob> job;
         std::future<Result<std::vector<Bitmap>>> bitmap;
     };
 
@@ -81,11 +141,13 @@ private:
                     ahead_.end())
                 continue;
             if ((bytes += bytesOf(layer.recipe)) > aheadBudget) return;
-            Ahead& ahead = ahead_.emplace_back(Ahead{layer, std::make_unique<stage::Picture>(*layer.picture), {}, {}});
+            Ahead& ahead = ahead_.emplace_back(Ahead{layer, std::make_unique<stage::Picture>(*layer.picture)});
             ahead.bytes.assign(layer.picture->webp.begin(), layer.picture->webp.end());
             ahead.picture->webp = ahead.bytes;
             ahead.layer.picture = ahead.picture.get();
-            ahead.bitmap = std::async(std::launch::async, [layer = ahead.layer] { return makeBitmaps({&layer, 1}); });
+            ahead.job = std::make_shared<AheadJob>([layer = ahead.layer] { return makeBitmaps({&layer, 1}); });
+            ahead.bitmap = ahead.job->task.get_future();
+            worker().add(ahead.job);
         }
     }
 
@@ -96,6 +158,7 @@ private:
             const bool wanted =
                 waitForNeeded && std::ranges::find(needed, ahead.layer.recipe, &Layer::recipe) != needed.end();
             if (!wanted && ahead.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            ahead.job->run();
             auto bitmaps = ahead.bitmap.get();
             if (!bitmaps || entries_.contains(ahead.layer.recipe)) return true;
             makeRoom(bytesOf(ahead.layer.recipe));
@@ -143,6 +206,12 @@ private:
     std::map<Recipe, Entry> entries_;
     Layers made_;
     std::deque<Ahead> ahead_;
+    std::unique_ptr<AheadWorker> worker_; // made at the first call for it, and stopped before `ahead_` goes
+
+    AheadWorker& worker() {
+        if (!worker_) worker_ = std::make_unique<AheadWorker>();
+        return *worker_;
+    }
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
