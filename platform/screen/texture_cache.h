@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 namespace platform {
@@ -42,10 +41,14 @@ struct AheadJob {
 // One thread that runs jobs in the order they come. On its end, the jobs not begun are dropped.
 class AheadWorker {
 public:
-    AheadWorker() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+    AheadWorker() : thread_([this] { work(); }) {}
     ~AheadWorker() {
-        thread_.request_stop();
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
         wake_.notify_one();
+        thread_.join();
     }
     AheadWorker(const AheadWorker&) = delete;
     AheadWorker& operator=(const AheadWorker&) = delete;
@@ -59,13 +62,11 @@ public:
     }
 
 private:
-    void work(const std::stop_token& stop) {
+    void work() {
         std::unique_lock lock(mutex_);
-        while (!stop.stop_requested()) {
-            if (jobs_.empty()) {
-                wake_.wait(lock);
-                continue;
-            }
+        while (true) {
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
             const std::shared_ptr<AheadJob> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
@@ -77,7 +78,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<AheadJob>> jobs_;
-    std::jthread thread_; // last, so that it stops before the rest goes
+    bool stopping_ = false;
+    std::thread thread_; // last, so that it starts when the rest is ready
 };
 
 template <typename Texture>
