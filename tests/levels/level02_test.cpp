@@ -99,6 +99,21 @@ TEST_F(Level2, AViewChangeCancelsTheMalletsDrag) {
     EXPECT_FALSE(player.clip("ss").visible());
 }
 
+// The middle of the square arbor in its brass boss, as the chest's close view draws it.
+TEST_F(Level2, TheCrankTakesOnTheDrawnSocket) {
+    walkUpTo("hitg2");
+    player.awaitView("s14");
+    for (int wind = 1; wind <= 2; ++wind) { // and again, once a wrong note has let it run down
+        player.pick(stall::crank);
+        session->tap({937, 363});
+        session->wait(100ms);
+        EXPECT_NE(player.clip("redpuzz").frame(), 1) << wind;
+        session->wait(3s);
+        player.press("numhit1");
+        session->wait(1s);
+    }
+}
+
 TEST_F(Level2, TheTuneCountsOnlyOnceHeardAndCanBeHeardAgain) {
     player.pressEach({"glasshit", "thing3", "hit10", "hitg2", "numhit2", "numhit4", "numhit1", "numhit3"});
     EXPECT_EQ(session->view(), "s14");
