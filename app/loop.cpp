@@ -38,7 +38,8 @@ std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
     while (!game.quitting()) {
         const auto painted = window.show(stage.draw());
         if (!painted) return painted.failure();
-        window.makeReady(stage.drawComing());
+        // What plays next changes only with what is shown.
+        if (*painted) window.makeReady(stage.drawComing());
         if (const auto mouse = window.mouse()) window.setHandCursor(stage.handCursorAt(*mouse));
 
         // Slides and drags go no faster than the display.

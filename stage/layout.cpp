@@ -39,6 +39,18 @@ struct Brush {
     Rect window = wholeStage;
     float alpha = 1;
     std::optional<Glow> halo; // set during the pass that lays a glowing clip's halos under all its pictures
+
+    // For a part that lies so in the clip being drawn.
+    Brush within(const Placed& placed) const {
+        return {toStage * placed.transform, window, alpha * placed.alpha, halo};
+    }
+    // For what lies inside a clip: its own alpha counts, and so does its window if it has one.
+    Brush inside(const Node& clip, float clipAlpha) const {
+        Brush brush = *this;
+        brush.alpha = std::min(1.0F, alpha * clipAlpha);
+        if (clip.window) brush.window = intersection(window, toStage.apply(*clip.window));
+        return brush;
+    }
 };
 
 void drawPicture(const Picture& picture, const Brush& brush, Drawing& drawing) {
@@ -50,25 +62,21 @@ void drawPicture(const Picture& picture, const Brush& brush, Drawing& drawing) {
 void drawClip(const Instance& clip, Brush brush, Drawing& drawing);
 
 void drawContent(const Instance& clip, const Brush& brush, Drawing& drawing) {
-    const auto inner = [&brush](const Placed& placed) {
-        return Brush{brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha, brush.halo};
-    };
     for (const Part& part : clip.parts) {
         if (part.clip) {
-            drawClip(*part.clip, inner(place(clip, part)), drawing);
+            drawClip(*part.clip, brush.within(place(clip, part)), drawing);
         } else if (part.node->kind == Node::Kind::Picture) {
-            drawPicture(pictureOf(clip, part.node->picture), inner(place(clip, part)), drawing);
+            drawPicture(pictureOf(clip, part.node->picture), brush.within(place(clip, part)), drawing);
         }
     }
     for (const SetGlyph& glyph : setText(clip)) {
-        drawPicture(pictureOf(clip, glyph.picture), inner({glyph.transform}), drawing);
+        drawPicture(pictureOf(clip, glyph.picture), brush.within({glyph.transform}), drawing);
     }
 }
 
 void drawClip(const Instance& clip, Brush brush, Drawing& drawing) {
     if (!clip.visible) return;
-    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
-    if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
+    brush = brush.inside(*clip.node, clip.alpha);
 
     if (clip.glow && !brush.halo) drawContent(clip, {brush.toStage, brush.window, brush.alpha, clip.glow}, drawing);
     drawContent(clip, brush, drawing);
@@ -105,21 +113,18 @@ void drawBaked(const Scene& scene, const Node& clip, int frame, const Brush& bru
     for (const Node& child : clip.children) {
         if (!child.on[static_cast<std::size_t>(frame - 1)] || child.hidden) continue;
         if (child.kind == Node::Kind::Clip && held(child)) continue;
-        const Placed placed = placeAt(child, child.placement, static_cast<float>(frame));
-        const Brush inner{brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha};
+        const Brush inner = brush.within(placeAt(child, child.placement, static_cast<float>(frame)));
         if (child.kind == Node::Kind::Picture) {
             drawPicture(scene.pictures[static_cast<std::size_t>(child.picture)], inner, drawing);
         } else if (child.kind == Node::Kind::Clip) {
-            drawBaked(scene, child, 1, {inner.toStage, inner.window, std::min(1.0F, inner.alpha * child.alpha)},
-                      drawing);
+            drawBaked(scene, child, 1, inner.inside(child, child.alpha), drawing);
         }
     }
 }
 
 void drawComingOf(const Instance& clip, Brush brush, Drawing& drawing) {
     if (!clip.visible) return;
-    brush.alpha = std::min(1.0F, brush.alpha * clip.alpha);
-    if (clip.node->window) brush.window = intersection(brush.window, brush.toStage.apply(*clip.node->window));
+    brush = brush.inside(*clip.node, clip.alpha);
 
     if (clip.nextFrame.pending() && clip.production != nullptr) {
         const int frames = clip.node->frames;
@@ -129,9 +134,7 @@ void drawComingOf(const Instance& clip, Brush brush, Drawing& drawing) {
         }
     }
     for (const Part& part : clip.parts) {
-        if (!part.clip) continue;
-        const Placed placed = place(clip, part);
-        drawComingOf(*part.clip, {brush.toStage * placed.transform, brush.window, brush.alpha * placed.alpha}, drawing);
+        if (part.clip) drawComingOf(*part.clip, brush.within(place(clip, part)), drawing);
     }
 }
 
