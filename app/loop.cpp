@@ -38,8 +38,9 @@ std::optional<platform::Failure> runLoop(Game& game, platform::Window& window) {
     while (!game.quitting()) {
         const auto painted = window.show(stage.draw());
         if (!painted) return painted.failure();
-        // What plays next changes only with what is shown.
-        if (*painted) window.makeReady(stage.drawComing());
+        // Asked at every turn, not only after a painted frame: what was left out for the budget joins as earlier
+        // pictures are done.
+        window.makeReady(stage.drawComing());
         if (const auto mouse = window.mouse()) window.setHandCursor(stage.handCursorAt(*mouse));
 
         // Slides and drags go no faster than the display.

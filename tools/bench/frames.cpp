@@ -77,7 +77,7 @@ private:
         window_.wait(0ms);
         cause();
         const auto painted = window_.show(game.stage().draw());
-        if (painted && *painted) window_.makeReady(game.stage().drawComing());
+        window_.makeReady(game.stage().drawComing());
         const double time = millisecondsSince(start);
         if (!painted) throw std::runtime_error(painted.failure().why);
         if (!*painted) return;
